@@ -1,0 +1,211 @@
+#include "imagelayout.h"
+
+#include "alldata.h"
+
+#include <cmath>
+
+namespace {
+
+enum class Kind {
+    Gains,     // one gain byte per band
+    Qs,        // one Q byte per band
+    Freqs,     // one 16-bit frequency index per band, high byte first
+    Byte,      // a single-byte static
+    IndexByte, // a frequency index that travels as one byte
+    Word,      // a 16-bit static, high byte first
+    Effect1,   // AllData::Effect1Values
+    Effect2,   // AllData::Effect2Values
+    Mode,      // AllData::EffectMode
+};
+
+struct Field {
+    int offset;
+    Kind kind;
+    int channel; // for the band fields
+    int count;   // bands, or bytes of an effect table
+    int *value;  // for the single statics
+};
+
+const Field kFields[] = {
+    {0, Kind::Gains, ChannelMusic, 10, nullptr},
+    {10, Kind::Qs, ChannelMusic, 10, nullptr},
+    {20, Kind::Freqs, ChannelMusic, 10, nullptr},
+    {40, Kind::Byte, 0, 1, &AllData::MusicOutLimit},
+    {54, Kind::Byte, 0, 1, &AllData::CentreMusicVolume},
+    {55, Kind::Byte, 0, 1, &AllData::CentreMicVolume},
+    {56, Kind::Byte, 0, 1, &AllData::CentreEffectIn},
+    {57, Kind::Gains, ChannelCentre, 3, nullptr},
+    {60, Kind::Qs, ChannelCentre, 3, nullptr},
+    {63, Kind::Freqs, ChannelCentre, 3, nullptr},
+    {69, Kind::IndexByte, 0, 1, &AllData::SubHighPass},
+    {70, Kind::IndexByte, 0, 1, &AllData::SubLowPass},
+    {71, Kind::Gains, ChannelSub, 3, nullptr},
+    {74, Kind::Qs, ChannelSub, 3, nullptr},
+    {77, Kind::Freqs, ChannelSub, 3, nullptr},
+    {83, Kind::Byte, 0, 1, &AllData::SubVolume},
+    {84, Kind::Byte, 0, 1, &AllData::SubMicOnVolume},
+    {85, Kind::Byte, 0, 1, &AllData::SubInvert},
+    {88, Kind::Gains, ChannelMic, 10, nullptr},
+    {98, Kind::Qs, ChannelMic, 10, nullptr},
+    {108, Kind::Freqs, ChannelMic, 10, nullptr},
+    {128, Kind::IndexByte, 0, 1, &AllData::MicLowCut},
+    {129, Kind::Byte, 0, 1, &AllData::MicHCurve},
+    {130, Kind::Gains, ChannelEffect, 3, nullptr},
+    {133, Kind::Qs, ChannelEffect, 3, nullptr},
+    {136, Kind::Freqs, ChannelEffect, 3, nullptr},
+    {142, Kind::Effect1, 0, 10, nullptr},
+    {152, Kind::Effect2, 0, 10, nullptr},
+    {162, Kind::Word, 0, 1, &AllData::EchoLowCut},
+    {164, Kind::Word, 0, 1, &AllData::EchoHighCut},
+    {166, Kind::Word, 0, 1, &AllData::ReverbLowCut},
+    {168, Kind::Word, 0, 1, &AllData::ReverbHighCut},
+    {170, Kind::Mode, 0, 1, &AllData::EffectMode},
+};
+
+class Source
+{
+public:
+    Source(const QByteArray &bytes, int offset) : bytes_(bytes), offset_(offset) {}
+
+    int unsignedAt(int imageByte) const
+    {
+        const int i = offset_ + imageByte;
+        return i >= 0 && i < bytes_.size() ? static_cast<unsigned char>(bytes_.at(i)) : 0;
+    }
+    int signedAt(int imageByte) const { return static_cast<signed char>(unsignedAt(imageByte)); }
+    int wordAt(int imageByte) const { return unsignedAt(imageByte) << 8 | unsignedAt(imageByte + 1); }
+
+private:
+    const QByteArray &bytes_;
+    int offset_;
+};
+
+int *effectTable(int mode)
+{
+    if (mode == EchoPlusEcho)
+        return AllData::Effect1Values;
+    if (mode == EchoPlusRev)
+        return AllData::Effect2Values;
+    return nullptr;
+}
+
+void readField(const Field &f, const Source &src, ImageLayout::Reading reading)
+{
+    EqChannelRecord &rec = AllData::EqChannels[f.channel];
+    const auto single = [&](int at) {
+        return reading.signedBytes ? src.signedAt(at) : src.unsignedAt(at);
+    };
+    switch (f.kind) {
+    case Kind::Gains:
+        for (int b = 0; b < f.count; ++b)
+            rec.gain[b] = static_cast<float>(AllData::gainFromByte(src.unsignedAt(f.offset + b)));
+        break;
+    case Kind::Qs:
+        for (int b = 0; b < f.count; ++b)
+            rec.q[b] = static_cast<float>(src.unsignedAt(f.offset + b)) / 10.0f;
+        break;
+    case Kind::Freqs:
+        for (int b = 0; b < f.count; ++b)
+            rec.freq[b] = static_cast<float>(AllData::freqFromIndex(src.wordAt(f.offset + 2 * b)));
+        break;
+    case Kind::Byte:
+    case Kind::Mode:
+        *f.value = single(f.offset);
+        break;
+    case Kind::IndexByte:
+        *f.value = src.unsignedAt(f.offset);
+        break;
+    case Kind::Word:
+        *f.value = src.wordAt(f.offset);
+        break;
+    case Kind::Effect1:
+    case Kind::Effect2: {
+        int *table = f.kind == Kind::Effect1 ? AllData::Effect1Values : AllData::Effect2Values;
+        if (reading.effectTableOfMode) {
+            // Only the first table's bytes are carried, for the mode's table.
+            table = f.kind == Kind::Effect1 ? effectTable(AllData::EffectMode) : nullptr;
+        }
+        if (table) {
+            for (int i = 0; i < f.count; ++i)
+                table[i] = single(f.offset + i);
+        }
+        break;
+    }
+    }
+}
+
+int fieldEnd(const Field &f)
+{
+    switch (f.kind) {
+    case Kind::Freqs:
+        return f.offset + 2 * f.count;
+    case Kind::Word:
+        return f.offset + 2;
+    default:
+        return f.offset + f.count;
+    }
+}
+
+} // namespace
+
+QByteArray ImageLayout::build()
+{
+    QByteArray image(Size, '\0');
+    const auto put = [&image](int at, int v) { image[at] = static_cast<char>(v & 0xFF); };
+    for (const Field &f : kFields) {
+        const EqChannelRecord &rec = AllData::EqChannels[f.channel];
+        switch (f.kind) {
+        case Kind::Gains:
+            for (int b = 0; b < f.count; ++b)
+                put(f.offset + b, AllData::gainToByte(static_cast<int>(rec.gain[b])));
+            break;
+        case Kind::Qs:
+            for (int b = 0; b < f.count; ++b)
+                put(f.offset + b, AllData::qToByte(rec.q[b]));
+            break;
+        case Kind::Freqs:
+            for (int b = 0; b < f.count; ++b) {
+                const int index = AllData::indexFromFreq(static_cast<int>(rec.freq[b]));
+                put(f.offset + 2 * b, index >> 8);
+                put(f.offset + 2 * b + 1, index);
+            }
+            break;
+        case Kind::Byte:
+        case Kind::IndexByte:
+        case Kind::Mode:
+            put(f.offset, *f.value);
+            break;
+        case Kind::Word:
+            put(f.offset, *f.value >> 8);
+            put(f.offset + 1, *f.value);
+            break;
+        case Kind::Effect1:
+        case Kind::Effect2: {
+            const int *table = f.kind == Kind::Effect1 ? AllData::Effect1Values : AllData::Effect2Values;
+            for (int i = 0; i < f.count; ++i)
+                put(f.offset + i, table[i]);
+            break;
+        }
+        }
+    }
+    return image;
+}
+
+void ImageLayout::read(const QByteArray &source, int sourceOffset, int first, int end,
+                       Reading reading)
+{
+    const Source src(source, sourceOffset);
+    const auto inRange = [first, end](const Field &f) {
+        return f.offset >= first && fieldEnd(f) <= end;
+    };
+    // The mode comes first: where only one effect table is carried, the
+    // mode decides which table it is.
+    for (const Field &f : kFields) {
+        if (f.kind == Kind::Mode && inRange(f))
+            readField(f, src, reading);
+    }
+    for (const Field &f : kFields) {
+        if (f.kind != Kind::Mode && inRange(f))
+            readField(f, src, reading);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+
+// The one description of the 213-byte parameter image. Parameter files, the
+// image-load frame, download blocks 1 to 3 and mode-recall replies all carry
+// these fields; only where the bytes start and how single bytes are signed
+// differ between them.
+class ImageLayout
+{
+public:
+    static constexpr int Size = 213;
+
+    struct Reading {
+        // Device replies carry single-byte values as signed bytes, except the
+        // three filter positions, which are frequency indices.
+        bool signedBytes = false;
+        // Block 3 carries one effect table only: the one of the mode it
+        // also carries. Otherwise both tables are read where they stand.
+        bool effectTableOfMode = false;
+    };
+
+    // The image built from the model.
+    static QByteArray build();
+
+    // Writes into the model every field whose image offset lies in
+    // [first, end), reading image byte n from source[sourceOffset + n].
+    // Bytes past the end of the source read as 0.
+    static void read(const QByteArray &source, int sourceOffset, int first, int end,
+                     Reading reading);
+};
