@@ -1,0 +1,9 @@
+#pragma once
+
+// Puts every static of the parameter model back to the value it has when
+// the program starts, so each test begins from a known model.
+class ModelReset
+{
+public:
+    static void resetAll();
+};
