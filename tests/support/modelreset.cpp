@@ -55,7 +55,8 @@ void ModelReset::resetAll()
     AllData::MainFormCount = 0;
     std::fill(std::begin(AllData::Charts), std::end(AllData::Charts), nullptr);
     AllData::ImageBuffer.clear();
-    AllData::DeviceIp = QStringLiteral("192.168.16.254");
+    // Tests talk to loopback only, never to the device's own address.
+    AllData::DeviceIp = QStringLiteral("127.0.0.1");
     AllData::DevicePort = QStringLiteral("8080");
 
     // The records' start-up values are what init() gives them.

@@ -1,7 +1,8 @@
 #pragma once
 
 // Puts every static of the parameter model back to the value it has when
-// the program starts, so each test begins from a known model.
+// the program starts, so each test begins from a known model. The one exception is the device
+// address, which points at loopback.
 class ModelReset
 {
 public:
