@@ -1,0 +1,313 @@
+#include "alldata.h"
+#include "imagelayout.h"
+#include "modelreset.h"
+
+#include <QtTest>
+#include <QTemporaryDir>
+
+namespace {
+
+void put16(QByteArray &image, int at, int v)
+{
+    image[at] = char(v >> 8);
+    image[at + 1] = char(v);
+}
+
+// The image of a model at its start-up values, written out by hand.
+QByteArray defaultImage()
+{
+    QByteArray image(213, '\0');
+    const int musicMic[10] = {37, 114, 255, 471, 880, 1485, 2455, 1485, 1855, 2455};
+    const int effectCentre[3] = {80, 472, 1485};
+    const int sub[3] = {43, 100, 180};
+    for (int base : {0, 88}) {
+        for (int b = 0; b < 10; ++b) {
+            image[base + b] = char(0x78);
+            image[base + 10 + b] = char(0x0A);
+            put16(image, base + 20 + 2 * b, musicMic[b]);
+        }
+    }
+    for (int base : {57, 71, 130}) {
+        for (int b = 0; b < 3; ++b) {
+            image[base + b] = char(0x78);
+            image[base + 3 + b] = char(0x0A);
+            put16(image, base + 6 + 2 * b, base == 71 ? sub[b] : effectCentre[b]);
+        }
+    }
+    image[69] = char(10);   // subwoofer high pass
+    image[70] = char(255);  // subwoofer low pass
+    image[128] = char(10);  // microphone low cut
+    return image;
+}
+
+} // namespace
+
+class ImageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void defaultImageByteForByte();
+    void saveThenLoadRestoresEveryField();
+    void loadReadsUnsignedBytes();
+    void qIsRoundedToTenths();
+    void repliesReadSignedBytesFromAnOffset();
+    void block3FillsOnlyTheTableOfItsMode_data();
+    void block3FillsOnlyTheTableOfItsMode();
+    void shortSourceReadsZeros();
+    void fileWriteAndRead();
+    void failedSaveKeepsTheOldFile();
+    void readNeverCreatesAFile();
+    void settingsRoundTrip();
+    void settingsRejectEmptyNamesAndUnwritableFiles();
+};
+
+void ImageTest::init()
+{
+    ModelReset::resetAll();
+}
+
+void ImageTest::defaultImageByteForByte()
+{
+    const QByteArray image = AllData::saveImage();
+    QCOMPARE(image.size(), 213);
+    for (int i = 0; i < 213; ++i)
+        QVERIFY2(image.at(i) == defaultImage().at(i), qPrintable(QString("byte %1").arg(i)));
+}
+
+void ImageTest::saveThenLoadRestoresEveryField()
+{
+    // Values on the grids the image can carry, different in every field.
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        for (int b = 0; b < 10; ++b) {
+            AllData::EqChannels[ch].gain[b] = float(-120 + 17 * b + ch);
+            AllData::EqChannels[ch].q[b] = float(3 + 7 * b + ch) / 10.0f;
+            AllData::EqChannels[ch].freq[b] = float(AllData::freqFromIndex(100 + 270 * b + ch));
+        }
+    }
+    int *bytes[] = {&AllData::MusicOutLimit, &AllData::CentreMusicVolume, &AllData::CentreMicVolume,
+                    &AllData::CentreEffectIn, &AllData::SubHighPass, &AllData::SubLowPass,
+                    &AllData::SubVolume, &AllData::SubMicOnVolume, &AllData::SubInvert,
+                    &AllData::MicLowCut, &AllData::MicHCurve, &AllData::EffectMode};
+    int v = 200;
+    for (int *p : bytes)
+        *p = v++;
+    for (int i = 0; i < 10; ++i) {
+        AllData::Effect1Values[i] = 11 + i;
+        AllData::Effect2Values[i] = 240 + i;
+    }
+    AllData::EchoLowCut = 0x1234;
+    AllData::EchoHighCut = 0xFEDC;
+    AllData::ReverbLowCut = 2855;
+    AllData::ReverbHighCut = 7;
+
+    const EqChannelRecord saved[ChannelCount] = {AllData::EqChannels[0], AllData::EqChannels[1],
+                                                 AllData::EqChannels[2], AllData::EqChannels[3],
+                                                 AllData::EqChannels[4]};
+    const QByteArray image = AllData::saveImage();
+    ModelReset::resetAll();
+    AllData::loadImage(image);
+
+    const int bandsInImage[ChannelCount] = {10, 10, 3, 3, 3};
+    for (int ch = 0; ch < ChannelCount; ++ch) {
+        for (int b = 0; b < bandsInImage[ch]; ++b) {
+            QCOMPARE(AllData::EqChannels[ch].gain[b], saved[ch].gain[b]);
+            QCOMPARE(AllData::EqChannels[ch].q[b], saved[ch].q[b]);
+            QCOMPARE(AllData::EqChannels[ch].freq[b], saved[ch].freq[b]);
+        }
+    }
+    v = 200;
+    for (int *p : bytes)
+        QCOMPARE(*p, v++);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(AllData::Effect1Values[i], 11 + i);
+        QCOMPARE(AllData::Effect2Values[i], 240 + i);
+    }
+    QCOMPARE(AllData::EchoLowCut, 0x1234);
+    QCOMPARE(AllData::EchoHighCut, 0xFEDC);
+    QCOMPARE(AllData::ReverbLowCut, 2855);
+    QCOMPARE(AllData::ReverbHighCut, 7);
+    QCOMPARE(AllData::saveImage(), image);
+}
+
+void ImageTest::loadReadsUnsignedBytes()
+{
+    QByteArray image = defaultImage();
+    image[0] = char(0xFF);   // music band 0 gain
+    image[40] = char(0xF0);  // output limit
+    image[70] = char(0xFE);  // subwoofer low pass
+    image[142] = char(0x80); // first effect table
+    AllData::loadImage(image);
+    QCOMPARE(AllData::EqChannels[ChannelMusic].gain[0], 135.0f);
+    QCOMPARE(AllData::MusicOutLimit, 0xF0);
+    QCOMPARE(AllData::SubLowPass, 0xFE);
+    QCOMPARE(AllData::Effect1Values[0], 0x80);
+}
+
+void ImageTest::qIsRoundedToTenths()
+{
+    AllData::EqChannels[ChannelMusic].q[0] = 1.4f;
+    AllData::EqChannels[ChannelMusic].q[1] = 2.56f;
+    AllData::EqChannels[ChannelMusic].q[2] = 0.1f;
+    const QByteArray image = AllData::saveImage();
+    QCOMPARE(int(image.at(10)), 14);
+    QCOMPARE(int(image.at(11)), 26);
+    QCOMPARE(int(image.at(12)), 1);
+    AllData::loadImage(image);
+    QCOMPARE(AllData::EqChannels[ChannelMusic].q[0], 1.4f);
+}
+
+void ImageTest::repliesReadSignedBytesFromAnOffset()
+{
+    // A mode-recall reply: four bytes of head, then image bytes 0..170.
+    QByteArray image = defaultImage();
+    image[40] = char(0xFF);   // output limit: signed
+    image[69] = char(0xFF);   // subwoofer high pass: a frequency index, unsigned
+    image[0] = char(0xFF);    // gains stay unsigned
+    image[152] = char(0xFE);  // second effect table: signed
+    image[170] = char(4);
+    const QByteArray reply = QByteArray::fromHex("35820903") + image.left(171);
+    ImageLayout::read(reply, 4, 0, 171, ImageLayout::Reading{true, false});
+    QCOMPARE(AllData::MusicOutLimit, -1);
+    QCOMPARE(AllData::SubHighPass, 255);
+    QCOMPARE(AllData::EqChannels[ChannelMusic].gain[0], 135.0f);
+    QCOMPARE(AllData::Effect2Values[0], -2);
+    QCOMPARE(AllData::EffectMode, 4);
+}
+
+void ImageTest::block3FillsOnlyTheTableOfItsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("first"); // expected Effect1Values[0]
+    QTest::addColumn<int>("second");
+    QTest::newRow("mode 0") << 0 << -3 << 9;
+    QTest::newRow("mode 4") << 4 << 9 << -3;
+    QTest::newRow("mode 2") << 2 << 9 << 9;
+}
+
+void ImageTest::block3FillsOnlyTheTableOfItsMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    AllData::Effect1Values[0] = 9;
+    AllData::Effect2Values[0] = 9;
+    QByteArray block(43, '\0');
+    block[0] = 0x10;
+    block[1] = 0x03;
+    block[2 + 142 - 130] = char(-3);  // first byte of the carried table
+    block[2 + 152 - 130] = char(100); // never read
+    block[42] = char(mode);
+    ImageLayout::read(block, 2 - 130, 130, 171, ImageLayout::Reading{true, true});
+    QCOMPARE(AllData::EffectMode, mode);
+    QCOMPARE(AllData::Effect1Values[0], first);
+    QCOMPARE(AllData::Effect2Values[0], second);
+}
+
+void ImageTest::shortSourceReadsZeros()
+{
+    AllData::MicHCurve = 5;
+    const QByteArray reply = QByteArray::fromHex("35820903") + defaultImage().left(46);
+    ImageLayout::read(reply, 4, 0, 171, ImageLayout::Reading{true, false});
+    QCOMPARE(AllData::EqChannels[ChannelMusic].gain[0], 0.0f);      // inside the reply
+    QCOMPARE(AllData::EqChannels[ChannelMic].gain[0], -120.0f);     // beyond it
+    QCOMPARE(AllData::EqChannels[ChannelMic].q[0], 0.0f);
+    QCOMPARE(AllData::EqChannels[ChannelMic].freq[0], 20.0f);
+    QCOMPARE(AllData::MicHCurve, 0);
+}
+
+void ImageTest::fileWriteAndRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mode.vm");
+    const QByteArray image = AllData::saveImage();
+    QVERIFY(AllData::writeFile(path, image));
+    QByteArray back;
+    QVERIFY(AllData::readFile(path, &back, 214));
+    QCOMPARE(back, image);
+
+    // Overwriting replaces the whole file.
+    QVERIFY(AllData::writeFile(path, QByteArray(5, 'x')));
+    QVERIFY(AllData::readFile(path, &back, 214));
+    QCOMPARE(back, QByteArray(5, 'x'));
+
+    // A read stops at the limit, enough to tell a file that is too long.
+    QVERIFY(AllData::writeFile(path, QByteArray(4096, 'y')));
+    QVERIFY(AllData::readFile(path, &back, 214));
+    QCOMPARE(back.size(), 214);
+}
+
+void ImageTest::failedSaveKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.vm");
+    const QByteArray old = AllData::saveImage();
+    QVERIFY(AllData::writeFile(path, old));
+
+    // A folder that is not a folder can never be written.
+    QVERIFY(!AllData::writeFile(path + "/inside.vm", old));
+
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(dir.filePath("probe"));
+    const bool permissionsApply = !probe.open(QIODevice::WriteOnly);
+    if (!permissionsApply) {
+        probe.close();
+        probe.remove();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("running with rights that ignore folder permissions");
+    }
+    QVERIFY(!AllData::writeFile(path, QByteArray(213, '\x55')));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QByteArray back;
+    QVERIFY(AllData::readFile(path, &back, 214));
+    QCOMPARE(back, old);
+}
+
+void ImageTest::readNeverCreatesAFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing.vm");
+    QByteArray back("stale");
+    QVERIFY(!AllData::readFile(path, &back, 214));
+    QVERIFY(back.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!AllData::readFile(dir.path(), &back, 214)); // a folder is no file
+}
+
+void ImageTest::settingsRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("translations/user.ini");
+    QString value("x");
+    QVERIFY(AllData::readSetting(file, "language", &value));
+    QCOMPARE(value, QString());
+    QVERIFY(!QFile::exists(file));
+
+    QVERIFY(AllData::writeSetting(file, "language", "1"));
+    QVERIFY(AllData::readSetting(file, "language", &value));
+    QCOMPARE(value, QString("1"));
+    QFile ini(file);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    QVERIFY2(text.contains("[config]") && text.contains("language=1"), text.constData());
+}
+
+void ImageTest::settingsRejectEmptyNamesAndUnwritableFiles()
+{
+    QString value("x");
+    QVERIFY(!AllData::readSetting("some.ini", "", &value));
+    QCOMPARE(value, QString());
+    value = "x";
+    QVERIFY(!AllData::readSetting("", "language", &value));
+    QCOMPARE(value, QString());
+    QVERIFY(!AllData::writeSetting("", "language", "0"));
+    QVERIFY(!AllData::writeSetting("some.ini", "", "0"));
+
+    QTemporaryDir dir;
+    QVERIFY(AllData::writeFile(dir.filePath("plain"), "a file, not a folder"));
+    QVERIFY(!AllData::writeSetting(dir.filePath("plain/user.ini"), "language", "0"));
+}
+
+QTEST_MAIN(ImageTest)
+#include "tst_image.moc"
