@@ -3,7 +3,6 @@
 #include "imagelayout.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -489,8 +488,6 @@ bool AllData::writeSetting(QString file, QString key, QString value)
 {
     if (file.isEmpty() || key.isEmpty())
         return false;
-    // The settings live in a folder of their own that a fresh install lacks.
-    QDir().mkpath(QFileInfo(file).absolutePath());
     QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("config"));
     settings.setValue(key, value);
