@@ -1,0 +1,469 @@
+#include "communicationthread.h"
+
+#include "alldata.h"
+#include "probe.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutex>
+#include <QSemaphore>
+#include <QSerialPortInfo>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int ProbeAttempts = 5;
+constexpr int SerialProbeWaitMs = 200;
+constexpr int ConnectAttempts = 3;
+constexpr int ConnectWaitMs = 500;
+constexpr int NetworkProbeWaitMs = 300;
+constexpr int PollMs = 80;
+constexpr int SlowPollMs = 200;
+constexpr int LongFlagBytes = 200;
+constexpr int GiveUpTick = 100;
+// A frame is a few dozen bytes at most; this only bounds a stuck port.
+constexpr int FlushWaitMs = 100;
+// How long the end of the application waits for the link to fall silent.
+constexpr int QuiesceWaitMs = 4000;
+
+// Offsets in a DeviceFrame.
+constexpr int LenOffset = 6;
+constexpr int ItemOffset = 8;
+constexpr int BandOffset = 9;
+constexpr int EqBandLen = 8;
+
+QBasicMutex listerMutex;
+
+CommunicationThread::PortLister &portLister()
+{
+    static CommunicationThread::PortLister lister;
+    return lister;
+}
+
+QStringList machinePorts()
+{
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names << info.portName();
+    return names;
+}
+
+QString sourceMark(const char *file, int line)
+{
+    return QStringLiteral("【%1:%2】").arg(QString::fromUtf8(file)).arg(line);
+}
+
+bool isEqBandFrame(const QByteArray &frame)
+{
+    return frame.size() > BandOffset && static_cast<unsigned char>(frame.at(0)) == 0xA5
+           && frame.at(LenOffset) == EqBandLen;
+}
+
+// A waiting frame is replaced by a new one for the same parameter: same
+// length, and LEN, group and item equal as a zero-terminated string (so every
+// block request counts as the same, its group being 0). Each equaliser band is
+// a parameter of its own: an edit of another band must not swallow this one.
+bool sameParameter(const QByteArray &waiting, const QByteArray &incoming)
+{
+    if (waiting.size() != incoming.size())
+        return false;
+    for (int i = LenOffset; i <= ItemOffset; ++i) {
+        if (waiting.at(i) != incoming.at(i))
+            return false;
+        if (waiting.at(i) == 0)
+            return true;
+    }
+    if (isEqBandFrame(waiting) && waiting.at(BandOffset) != incoming.at(BandOffset))
+        return false;
+    return true;
+}
+
+// A download block is accepted by its head and length, since its data cannot
+// be known in advance: the flag of block k is 10 k and filler up to the
+// block's length.
+bool isBlockReply(const QByteArray &flag, const QByteArray &chunk)
+{
+    static const int lengths[] = {90, 44, 43, 44, 32};
+    if (flag.size() < 2 || static_cast<unsigned char>(flag.at(0)) != 0x10)
+        return false;
+    const int block = static_cast<unsigned char>(flag.at(1));
+    if (block < 1 || block > 5)
+        return false;
+    const int length = lengths[block - 1];
+    return flag.size() == length && chunk.size() >= length
+           && static_cast<unsigned char>(chunk.at(0)) == 0x10
+           && static_cast<unsigned char>(chunk.at(1)) == block;
+}
+
+// At the end of the application the link stops its timers and lets go of
+// its port and socket, so its thread sits idle while the process winds down.
+void quiesceAtExit()
+{
+    CommunicationThread *link = CommunicationThread::getInstance();
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        link,
+        [link, done] {
+            link->Close();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    done->tryAcquire(1, QuiesceWaitMs);
+}
+
+// The one link, with its thread running, exists before main() starts.
+struct StartupLink {
+    StartupLink() { CommunicationThread::getInstance(); }
+};
+const StartupLink startupLink;
+
+} // namespace
+
+CommunicationThread *CommunicationThread::instance = nullptr;
+
+CommunicationThread *CommunicationThread::getInstance()
+{
+    if (!instance)
+        instance = new CommunicationThread;
+    return instance;
+}
+
+void CommunicationThread::setPortLister(PortLister lister)
+{
+    QMutexLocker locker(&listerMutex);
+    portLister() = std::move(lister);
+}
+
+quint64 CommunicationThread::transmittedCount() const
+{
+    return transmitted.load();
+}
+
+CommunicationThread::CommunicationThread()
+    : QObject(nullptr)
+{
+    linkThread = new QThread;
+    moveToThread(linkThread);
+    linkThread->start(QThread::InheritPriority);
+
+    rpData = QByteArray("\xA8" "t8093" "\x04\x07\x01\x00\x08", 11);
+    rpFlag = QByteArrayLiteral("\x35\x82\x07\x01");
+    sendDelay = 50;
+
+    qAddPostRoutine(quiesceAtExit);
+}
+
+void CommunicationThread::init(int tyle)
+{
+    if (tyle == 100) {
+        rescan = true;
+        tyle = 1;
+    } else if (tyle == 200) {
+        rescan = true;
+        tyle = 2;
+    }
+
+    if (!readTimer) {
+        readTimer = new QTimer;
+        connect(readTimer, &QTimer::timeout, this, &CommunicationThread::timerRead);
+    }
+    if (!sendTimer) {
+        sendTimer = new QTimer;
+        connect(sendTimer, &QTimer::timeout, this, &CommunicationThread::timeSend);
+    }
+
+    // The flags are set before the status goes out: its receivers read them.
+    if (tyle == 1) {
+        if (SerialPortInit()) {
+            if (!serialErrorHooked) {
+                connect(serialPort, &QSerialPort::errorOccurred, this,
+                        &CommunicationThread::SerialError);
+                serialErrorHooked = true;
+            }
+            connected = true;
+            emit CommunicationCheckout(SerialConnected);
+        } else {
+            emit CommunicationCheckout(SerialFailed);
+        }
+    } else if (tyle == 2) {
+        if (NetworkInit()) {
+            connected = true;
+            emit CommunicationCheckout(NetConnected);
+        } else {
+            emit CommunicationCheckout(NetFailed);
+        }
+    }
+    idle = true;
+}
+
+bool CommunicationThread::NetworkInit()
+{
+    if (!tcpSocket)
+        tcpSocket = new QTcpSocket;
+    else if (tcpSocket->state() != QAbstractSocket::UnconnectedState)
+        tcpSocket->abort();
+
+    tcpSocket->connectToHost(AllData::DeviceIp, AllData::DevicePort.toUShort(nullptr, 10),
+                             QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    bool up = false;
+    for (int i = 0; i < ConnectAttempts && !up; ++i)
+        up = tcpSocket->waitForConnected(ConnectWaitMs);
+    if (!up)
+        return false;
+
+    for (int i = 0; i < ProbeAttempts; ++i) {
+        tcpSocket->write(Probe::request());
+        tcpSocket->waitForReadyRead(NetworkProbeWaitMs);
+        const QByteArray answer = tcpSocket->readAll();
+        if (answer.startsWith(Probe::networkAnswer())) {
+            linkType = LinkNetwork;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CommunicationThread::SerialPortInit()
+{
+    if (serialPort && serialPort->isOpen() && !rescan) {
+        linkType = LinkSerial;
+        return true;
+    }
+
+    rescan = false;
+    refreshPorts();
+    while (!portNames.isEmpty()) {
+        if (!openSerial())
+            continue;
+        for (int i = 0; i < ProbeAttempts; ++i) {
+            serialPort->write(Probe::request());
+            serialPort->waitForReadyRead(SerialProbeWaitMs);
+            const QByteArray answer = serialPort->readAll();
+            if (answer.startsWith(Probe::serialAnswer())) {
+                linkType = LinkSerial;
+                return true;
+            }
+        }
+    }
+    if (serialPort && serialPort->isOpen())
+        serialPort->close();
+    return false;
+}
+
+bool CommunicationThread::openSerial()
+{
+    if (portNames.isEmpty())
+        return false;
+    if (!serialPort)
+        serialPort = new QSerialPort;
+    if (serialPort->isOpen())
+        serialPort->close();
+
+    portName = portNames.takeFirst();
+    serialPort->setPortName(portName);
+    if (!serialPort->open(QIODevice::ReadWrite))
+        return false;
+    serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    serialPort->setDataBits(QSerialPort::Data8);
+    serialPort->setParity(QSerialPort::NoParity);
+    serialPort->setStopBits(QSerialPort::OneStop);
+    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    return true;
+}
+
+void CommunicationThread::refreshPorts()
+{
+    PortLister lister;
+    {
+        QMutexLocker locker(&listerMutex);
+        lister = portLister();
+    }
+    const QStringList names = lister ? lister() : machinePorts();
+    portNames.clear();
+    for (const QString &name : names) {
+        portNames << name;
+        qDebug() << "portName:" << name;
+    }
+}
+
+void CommunicationThread::appendFlag(QByteArray flag)
+{
+    flagQueue.append(flag);
+}
+
+void CommunicationThread::Close()
+{
+    if (readTimer)
+        readTimer->stop();
+    if (sendTimer)
+        sendTimer->stop();
+    flagQueue.clear();
+    dataQueue.clear();
+    lastSent.clear();
+    tick = 1;
+
+    // Both transports are let go: a TCP link opened after an earlier serial
+    // attempt must not stay connected behind a closed link.
+    bool hadTransport = false;
+    if (serialPort) {
+        if (serialPort->isOpen())
+            serialPort->close();
+        hadTransport = true;
+    }
+    if (tcpSocket && tcpSocket->state() != QAbstractSocket::UnconnectedState) {
+        tcpSocket->abort();
+        hadTransport = true;
+    }
+    if (hadTransport)
+        linkType = LinkNone;
+    connected = false;
+}
+
+void CommunicationThread::Write(QByteArray flag, QByteArray data)
+{
+    qDebug().noquote() << sourceMark(__FILE__, __LINE__) << "发送：" << flag.toHex(' ')
+                       << "data" << data.toHex(' ');
+
+    readInterval = flag.size() > LongFlagBytes ? SlowPollMs : PollMs;
+    if (!connected)
+        return;
+    // A frame without LEN, group and item can be neither matched nor sent
+    // sensibly; queueing it would only hold up everything behind it.
+    if (data.size() <= ItemOffset)
+        return;
+
+    if (dataQueue.size() >= 2 && sameParameter(dataQueue.last(), data)) {
+        dataQueue.removeLast();
+        flagQueue.removeLast();
+    }
+    flagQueue.append(flag);
+    dataQueue.append(data);
+
+    // With a frame in flight the new one just waits its turn: sending the
+    // head again here would throw away a reply that may already be on its way.
+    if (lastSent.isEmpty())
+        transmit();
+}
+
+void CommunicationThread::transmit()
+{
+    if (dataQueue.isEmpty() || dataQueue.first().isEmpty())
+        return;
+
+    if (tick == 20)
+        sendDelay = 70;
+    else if (tick == 50)
+        sendDelay = 100;
+    idle = false;
+
+    const QByteArray head = dataQueue.first();
+    if (head == lastSent && tick > GiveUpTick) {
+        if (readTimer)
+            readTimer->stop();
+        if (sendTimer)
+            sendTimer->stop();
+        lastSent.clear();
+        tick = 1;
+        idle = true;
+        flagQueue.clear();
+        dataQueue.clear();
+        if (linkType == LinkSerial)
+            emit CommunicationCheckout(SerialNoReply);
+        else if (linkType == LinkNetwork)
+            emit CommunicationCheckout(NetNoReply);
+        qDebug() << "error error error error error error error error error error error error "
+                    "error error error !";
+        return;
+    }
+
+    const bool firstTransmission = head != lastSent;
+    if (firstTransmission)
+        lastSent = head;
+
+    if (serialPort && serialPort->isOpen()) {
+        // Whatever waits in the input now belongs to an earlier exchange.
+        if (firstTransmission)
+            serialPort->readAll();
+        if (sendTimer && !sendTimer->isActive())
+            sendTimer->start(sendDelay);
+    } else if (tcpSocket && tcpSocket->state() == QAbstractSocket::ConnectedState) {
+        sendHead(tcpSocket);
+    }
+
+    if (readTimer && !readTimer->isActive())
+        readTimer->start(readInterval);
+}
+
+void CommunicationThread::sendHead(QIODevice *device)
+{
+    if (device->write(lastSent) < 0)
+        return;
+    if (device->bytesToWrite() > 0)
+        device->waitForBytesWritten(FlushWaitMs);
+    ++transmitted;
+}
+
+void CommunicationThread::timeSend()
+{
+    if (sendTimer)
+        sendTimer->stop();
+    if (!lastSent.isEmpty() && serialPort && serialPort->isOpen())
+        sendHead(serialPort);
+}
+
+void CommunicationThread::timerRead()
+{
+    QByteArray chunk;
+    if (serialPort && serialPort->isOpen() && linkType == LinkSerial)
+        chunk = serialPort->readAll();
+    else if (linkType == LinkNetwork && tcpSocket
+             && tcpSocket->state() == QAbstractSocket::ConnectedState)
+        chunk = tcpSocket->readAll();
+
+    if (!lastSent.isEmpty())
+        ++tick;
+
+    if (!chunk.isEmpty() && !flagQueue.isEmpty()) {
+        const QByteArray flag = flagQueue.first();
+        int from = chunk.indexOf(flag);
+        if (from < 0 && isBlockReply(flag, chunk))
+            from = 0;
+        if (from >= 0) {
+            lastSent.clear();
+            tick = 1;
+            idle = true;
+            flagQueue.removeFirst();
+            dataQueue.removeFirst();
+            if (readTimer)
+                readTimer->stop();
+            sendDelay = 50;
+            transmit();
+            // Bytes before the marker are leftovers of an earlier exchange;
+            // the receiver reads the reply from its first byte.
+            emit ReadyRead(chunk.mid(from));
+        }
+    }
+
+    if (tick % 2 == 0) {
+        idle = true;
+        transmit();
+    }
+}
+
+void CommunicationThread::timer_RP_slot()
+{
+    Write(rpFlag, rpData);
+}
+
+void CommunicationThread::SerialError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ResourceError)
+        return;
+    Close();
+    emit CommunicationCheckout(SerialLost);
+}

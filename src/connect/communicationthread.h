@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class QTcpSocket;
+class QThread;
+class QTimer;
+
+// Which transport the link has open (the value of CommunicationThread::linkType).
+enum LinkType {
+    LinkNone = 0,
+    LinkSerial = 1,
+    LinkNetwork = 2,
+};
+
+// Link status codes carried by CommunicationThread::CommunicationCheckout.
+enum CheckoutStatus {
+    NetConnected = 1,
+    SerialConnected = 2,
+    SerialNoReply = -1,
+    SerialFailed = -2,
+    NetFailed = -3,
+    NetNoReply = -11,
+    SerialLost = 404,
+};
+
+// The device link. There is exactly one; it lives in a thread of its own and
+// is only ever called through queued signal/slot connections, so every slot
+// runs in that thread. It keeps one message in flight at a time, polls for the
+// reply that completes it, re-sends and finally gives up.
+class CommunicationThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CommunicationThread *getInstance();
+
+    // Where the serial port scan gets its port names from. The default lists
+    // the machine's ports; an empty function puts the default back.
+    using PortLister = std::function<QStringList()>;
+    static void setPortLister(PortLister lister);
+
+    // Frames handed to the port or socket and flushed so far (re-sends
+    // included, probes not). Lets a caller wait, bounded, until a message it
+    // queued has really left.
+    quint64 transmittedCount() const;
+
+    // Written in the link thread, read by the GUI thread.
+    std::atomic<bool> connected{false};
+    std::atomic<int> linkType{LinkNone};
+
+signals:
+    void CommunicationCheckout(int num);
+    void ReadyRead(QByteArray);
+
+public slots:
+    void init(int tyle);
+    bool NetworkInit();
+    bool SerialPortInit();
+    void Close();
+    void Write(QByteArray flag, QByteArray data);
+    void timerRead();
+    void timeSend();
+    void timer_RP_slot();
+    void SerialError(QSerialPort::SerialPortError error);
+
+private:
+    CommunicationThread();
+
+    bool openSerial();
+    void refreshPorts();
+    void appendFlag(QByteArray flag);
+    void transmit();
+    void sendHead(QIODevice *device);
+
+    QSerialPort *serialPort = nullptr;
+    QTcpSocket *tcpSocket = nullptr;
+    bool idle = true;
+    int tick = 1;
+    int readInterval = 80;
+    int sendDelay = 50;
+    bool rescan = false;
+    QByteArray lastSent;
+    QList<QByteArray> flagQueue;
+    QTimer *readTimer = nullptr;
+    QTimer *sendTimer = nullptr;
+    QList<QByteArray> dataQueue;
+    QStringList portNames;
+    QByteArray rpData;
+    QByteArray rpFlag;
+    QString portName;
+
+    bool serialErrorHooked = false;
+    std::atomic<quint64> transmitted{0};
+    QThread *linkThread = nullptr;
+
+    static CommunicationThread *instance;
+};
