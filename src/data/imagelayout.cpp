@@ -209,3 +209,19 @@ void ImageLayout::read(const QByteArray &source, int sourceOffset, int first, in
             readField(f, src, reading);
     }
 }
+
+bool ImageLayout::holdsValidBands(const QByteArray &image)
+{
+    if (image.size() < Size)
+        return false;
+    const Source src(image, 0);
+    for (const Field &f : kFields) {
+        for (int b = 0; b < f.count; ++b) {
+            if (f.kind == Kind::Qs && src.unsignedAt(f.offset + b) == 0)
+                return false;
+            if (f.kind == Kind::Freqs && src.wordAt(f.offset + 2 * b) > MaxFreqIndex)
+                return false;
+        }
+    }
+    return true;
+}

@@ -28,4 +28,13 @@ public:
     // Bytes past the end of the source read as 0.
     static void read(const QByteArray &source, int sourceOffset, int first, int end,
                      Reading reading);
+
+    // Highest 16-bit frequency index of the scale (20000 Hz).
+    static constexpr int MaxFreqIndex = 2855;
+
+    // True when the image is complete and every equaliser band it carries
+    // has a Q above 0 and a frequency index within 0..MaxFreqIndex: values
+    // the pages and the response chart can hold (a Q of 0 would make the
+    // chart divide by zero).
+    static bool holdsValidBands(const QByteArray &image);
 };

@@ -56,6 +56,8 @@ private slots:
     void block3FillsOnlyTheTableOfItsMode_data();
     void block3FillsOnlyTheTableOfItsMode();
     void shortSourceReadsZeros();
+    void bandValidity_data();
+    void bandValidity();
     void fileWriteAndRead();
     void failedSaveKeepsTheOldFile();
     void readNeverCreatesAFile();
@@ -215,6 +217,46 @@ void ImageTest::shortSourceReadsZeros()
     QCOMPARE(AllData::EqChannels[ChannelMic].q[0], 0.0f);
     QCOMPARE(AllData::EqChannels[ChannelMic].freq[0], 20.0f);
     QCOMPARE(AllData::MicHCurve, 0);
+}
+
+void ImageTest::bandValidity_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+
+    // Q bytes: first and last band of each equaliser's Q field.
+    QTest::newRow("music Q band 0 is 0") << 10 << QByteArray(1, '\0') << false;
+    QTest::newRow("music Q band 9 is 0") << 19 << QByteArray(1, '\0') << false;
+    QTest::newRow("centre Q band 2 is 0") << 62 << QByteArray(1, '\0') << false;
+    QTest::newRow("subwoofer Q band 0 is 0") << 74 << QByteArray(1, '\0') << false;
+    QTest::newRow("microphone Q band 5 is 0") << 103 << QByteArray(1, '\0') << false;
+    QTest::newRow("effect Q band 2 is 0") << 135 << QByteArray(1, '\0') << false;
+    QTest::newRow("Q 0.1 is fine") << 10 << QByteArray(1, '\x01') << true;
+    QTest::newRow("Q byte 255 is fine") << 10 << QByteArray(1, '\xFF') << true;
+    // Frequency indices, high byte first.
+    QTest::newRow("music band 9 index 2856") << 38 << QByteArray::fromHex("0B28") << false;
+    QTest::newRow("effect band 2 index 2856") << 140 << QByteArray::fromHex("0B28") << false;
+    QTest::newRow("subwoofer band 0 index FFFF") << 77 << QByteArray::fromHex("FFFF") << false;
+    QTest::newRow("microphone band 0 index 2855") << 108 << QByteArray::fromHex("0B27") << true;
+    QTest::newRow("centre band 0 index 0") << 63 << QByteArray::fromHex("0000") << true;
+    // Bytes outside the bands do not count, even where a 0 would be odd.
+    QTest::newRow("gain byte 0") << 0 << QByteArray(1, '\0') << true;
+    QTest::newRow("subwoofer low pass 0") << 70 << QByteArray(1, '\0') << true;
+    QTest::newRow("filler FF FF") << 171 << QByteArray::fromHex("FFFF") << true;
+}
+
+void ImageTest::bandValidity()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QByteArray image = defaultImage();
+    QVERIFY(ImageLayout::holdsValidBands(image));
+    image.replace(offset, bytes.size(), bytes);
+    QCOMPARE(image.size(), 213);
+    QCOMPARE(ImageLayout::holdsValidBands(image), valid);
+    QVERIFY(!ImageLayout::holdsValidBands(defaultImage().left(212)));
 }
 
 void ImageTest::fileWriteAndRead()
