@@ -1,0 +1,160 @@
+#include "devicereply.h"
+
+#include "alldata.h"
+#include "imagelayout.h"
+
+#include <QDebug>
+
+namespace {
+
+// Replies are used as they arrive: a byte past the end of the chunk reads
+// as 0.
+int unsignedAt(const QByteArray &chunk, int i)
+{
+    return i >= 0 && i < chunk.size() ? static_cast<unsigned char>(chunk.at(i)) : 0;
+}
+
+int signedAt(const QByteArray &chunk, int i)
+{
+    return static_cast<signed char>(unsignedAt(chunk, i));
+}
+
+// Where each block's data sits in the parameter image: block k carries
+// image bytes [first, end) from its byte 2 on.
+struct BlockSpan {
+    int first;
+    int end;
+};
+constexpr BlockSpan kBlockSpans[] = {{0, 88}, {88, 130}, {130, 171}};
+
+} // namespace
+
+DeviceReply::Outcome DeviceReply::apply(const QByteArray &chunk)
+{
+    if (unsignedAt(chunk, 0) == 0x35 || unsignedAt(chunk, 1) == 0x82)
+        return applyAcknowledgement(chunk);
+    if (unsignedAt(chunk, 0) == 0x10)
+        return applyBlock(chunk);
+    return {};
+}
+
+DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk)
+{
+    const int sub = unsignedAt(chunk, 3);
+    switch (unsignedAt(chunk, 2)) {
+    case ReplyLink:
+        if (sub == 0x7F)
+            return {RequestBlock, BlockFirst};
+        if (sub == 0x00) {
+            AllData::CommandPending = false;
+            // A reset broken off here must not turn the next connect into a
+            // factory-reset completion.
+            AllData::FactoryResetPending = false;
+            return {LinkClosed};
+        }
+        return {};
+
+    case ReplyEffectMode: {
+        if (sub != 27)
+            return {};
+        if (chunk.size() < EffectModeLength) {
+            // The link does not join split reads; keep the values we have.
+            AllData::CommandPending = false;
+            return {NoResponse};
+        }
+        int *table = AllData::EffectMode == EchoPlusEcho  ? AllData::Effect1Values
+                     : AllData::EffectMode == EchoPlusRev ? AllData::Effect2Values
+                                                          : nullptr;
+        if (table) {
+            for (int i = 0; i < 10; ++i)
+                table[i] = unsignedAt(chunk, 4 + i);
+        }
+        return {EffectModeRecalled};
+    }
+
+    case ReplyFactoryReset:
+        if (sub != 0xFF)
+            return {};
+        AllData::FactoryResetPending = true;
+        return {FactoryResetStarted};
+
+    case ReplyModeRecall:
+        if (chunk.size() < ModeRecallLength) {
+            AllData::CommandPending = false;
+            AllData::FactoryResetPending = false;
+            return {NoResponse};
+        }
+        ImageLayout::read(chunk, 4, 0, 171, ImageLayout::Reading{true, false});
+        AllData::CommandPending = false;
+        if (AllData::FactoryResetPending)
+            return {RequestBlock, BlockLast};
+        return {ModeRecalled};
+
+    case ReplyModeStored:
+        return {ModeStored};
+
+    default:
+        return {};
+    }
+}
+
+DeviceReply::Outcome DeviceReply::applyBlock(const QByteArray &chunk)
+{
+    const int block = unsignedAt(chunk, 1);
+    switch (block) {
+    case 1:
+    case 2:
+        ImageLayout::read(chunk, 2 - kBlockSpans[block - 1].first, kBlockSpans[block - 1].first,
+                          kBlockSpans[block - 1].end, ImageLayout::Reading{true, false});
+        if (block == 1)
+            qDebug("get data :    %d", AllData::SubLowPass);
+        return {RequestBlock, block + 1};
+    case 3:
+        // Block 3 carries one effect table, the one of the mode it carries.
+        ImageLayout::read(chunk, 2 - kBlockSpans[2].first, kBlockSpans[2].first,
+                          kBlockSpans[2].end, ImageLayout::Reading{true, true});
+        return {RequestBlock, 4};
+    case 4:
+        // The image's tail holds nothing the model keeps.
+        return {RequestBlock, 5};
+    case 5:
+        applyBlock5(chunk);
+        AllData::CommandPending = false;
+        if (AllData::FactoryResetPending) {
+            AllData::FactoryResetPending = false;
+            return {FactoryRestored};
+        }
+        return {DownloadComplete};
+    default:
+        return {};
+    }
+}
+
+void DeviceReply::applyBlock5(const QByteArray &chunk)
+{
+    const auto at = [&chunk](int i) { return signedAt(chunk, i); };
+    AllData::MusicVolume = at(2);
+    AllData::MusicMaxVolume = at(3);
+    AllData::MusicPowerOnVolume = at(4);
+    AllData::MicVolume = at(5);
+    AllData::MicMaxVolume = at(6);
+    AllData::MicPowerOnVolume = at(7);
+    AllData::EffectVolume = at(8);
+    AllData::EffectMaxVolume = at(9);
+    AllData::EffectPowerOnVolume = at(10);
+    AllData::CurrentMode = at(11);
+    AllData::SystemValue1 = at(12);
+    AllData::SystemValue2 = at(13);
+    AllData::SystemValue3 = at(14);
+    AllData::SystemValue4 = at(15);
+    AllData::SystemValue5 = at(16);
+    AllData::SystemValue6 = at(17);
+    AllData::Mute = at(18);
+    AllData::MicFeedback = at(19);
+    AllData::MusicInput = at(20);
+    AllData::MusicExciter = at(21);
+    for (EqChannelRecord &rec : AllData::EqChannels)
+        rec.eqMode = at(22);
+    AllData::MusicKey = at(23);
+    AllData::PanelLock = unsignedAt(chunk, 24);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+
+// Byte 2 of an acknowledgement or notice: the group of the message the
+// device answers, which decides what the answer means.
+enum DeviceReplyKind {
+    ReplyLink = 1,
+    ReplyEffectMode = 4,
+    ReplyIgnored = 7,
+    ReplyFactoryReset = 8,
+    ReplyModeRecall = 9,
+    ReplyModeStored = 18,
+};
+
+// The download blocks: a reply 0x10 k, k = 1..5, requested one after the
+// other once the link is open.
+enum DownloadBlock {
+    BlockFirst = 1,
+    BlockLast = 5,
+};
+
+// Turns one reply chunk that the link accepted into model values. It writes
+// the parameter model (values and the pending-command flags) and tells the
+// main view what is left to do on screen and on the link; it shows nothing
+// and sends nothing itself.
+class DeviceReply
+{
+public:
+    enum Step {
+        Nothing,             // an acknowledgement that carries no meaning here
+        RequestBlock,        // ask for download block `block`
+        LinkClosed,          // the device closed the link
+        EffectModeRecalled,  // the effect page's table changed
+        FactoryResetStarted, // the device confirmed the reset; recall after a pause
+        ModeRecalled,        // a mode recall from the control strip completed
+        ModeStored,          // the device stored a mode
+        FactoryRestored,     // the last block after a factory reset arrived
+        DownloadComplete,    // the last block of the connect download arrived
+        NoResponse,          // a reply too short to hold its data
+    };
+
+    struct Outcome {
+        Step step = Nothing;
+        int block = 0; // for RequestBlock
+    };
+
+    // Shortest replies that hold all their data: a mode recall carries the
+    // image's first 171 bytes from byte 4 on, an effect-mode recall ten
+    // table bytes from byte 4 on.
+    static constexpr int ModeRecallLength = 175;
+    static constexpr int EffectModeLength = 14;
+
+    static Outcome apply(const QByteArray &chunk);
+
+private:
+    static Outcome applyAcknowledgement(const QByteArray &chunk);
+    static Outcome applyBlock(const QByteArray &chunk);
+    static void applyBlock5(const QByteArray &chunk);
+};

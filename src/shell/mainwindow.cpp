@@ -1,0 +1,166 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "alldata.h"
+#include "communicationthread.h"
+#include "frametype.h"
+#include "languagefiles.h"
+#include "modalhooks.h"
+#include "shellview.h"
+#include "title.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QThread>
+#include <QTranslator>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    AllData::init();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+
+    mainView = new ShellView(ui->centralWidget);
+    stackedLayout = new QStackedLayout(ui->centralWidget);
+    stackedLayout->setContentsMargins(0, 0, 0, 0);
+    stackedLayout->addWidget(mainView);
+
+    connect(mainView, SIGNAL(windowChange(int)), this, SLOT(windowChange(int)));
+    connect(mainView, SIGNAL(titlePull(QPoint)), this, SLOT(titlePull(QPoint)));
+    connect(this, SIGNAL(CommunicationWrite(QByteArray,QByteArray)),
+            CommunicationThread::getInstance(), SLOT(Write(QByteArray,QByteArray)));
+    connect(mainView, SIGNAL(ChangeLanguage(int)), this, SLOT(LanguageChange(int)));
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::setTranslator(QTranslator *translator)
+{
+    this->translator = translator;
+}
+
+void MainWindow::retranslate()
+{
+    mainView->retranslate();
+}
+
+void MainWindow::windowChange(int way)
+{
+    switch (way) {
+    case WayClose:
+        close();
+        break;
+    case WayMinimize:
+        showMinimized();
+        break;
+    case WayMaximize:
+        showMaximized();
+        break;
+    case WayNormal:
+        showNormal();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::titlePull(QPoint pos)
+{
+    move(frameGeometry().topLeft() + pos);
+}
+
+void MainWindow::LanguageChange(int num)
+{
+    qDebug("selected: %d", num);
+    const QString file = LanguageFiles::translationFile(num);
+    if (!file.isEmpty()) {
+        // Loading clears a translator before it reads the file, so a file
+        // that fails to load would leave the interface untranslated. Load
+        // into a fresh translator and put it in place only once it holds
+        // the new translations.
+        QObject *owner = translator ? translator->parent() : qApp;
+        auto *fresh = new QTranslator(owner);
+        if (fresh->load(file)) {
+            QTranslator *previous = translator;
+            translator = fresh;
+            QApplication::installTranslator(translator);
+            if (previous) {
+                QApplication::removeTranslator(previous);
+                delete previous;
+            }
+        } else {
+            delete fresh;
+        }
+    }
+    // Stored in every case; a settings file that cannot be written is not
+    // reported.
+    AllData::writeSetting(LanguageFiles::settingsFile(), LanguageFiles::languageKey(),
+                          QString::number(num));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    MessageBoxRequest question;
+    question.parent = this;
+    question.title = QLabel::tr("系统");
+    question.text = QLabel::tr("\n你确定要退出系统？\n");
+    question.buttons = QStringList{QLabel::tr("确定"), QLabel::tr("取消")};
+    question.defaultButton = 1;
+    question.escapeButton = -1;
+    if (ModalHooks::information(question) != 0) {
+        event->ignore();
+        return;
+    }
+
+    CommunicationThread *link = CommunicationThread::getInstance();
+    const bool linked = link->connected;
+    const quint64 sentBefore = link->transmittedCount();
+    emit CommunicationWrite(AllData::makeFlag(1, LinkControl, 0, -1),
+                            AllData::makeFrame(LinkControl, 1, 0, 0));
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    // The link thread sends on its own time (the serial link after a short
+    // delay), and the process may end right after this window closes. With
+    // a device connected, give the link-close message a bounded moment to
+    // leave; without one the link drops it and there is nothing to wait for.
+    if (linked) {
+        QElapsedTimer waited;
+        waited.start();
+        while (link->transmittedCount() == sentBefore && waited.elapsed() < CloseWaitMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            QThread::msleep(5);
+        }
+    }
+    event->accept();
+}
+
+bool MainWindow::nativeEvent(const QByteArray &eventType, void *message, long *result)
+{
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && mainView)
+        mainView->retranslate();
+    QMainWindow::changeEvent(event);
+}

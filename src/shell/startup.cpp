@@ -1,0 +1,48 @@
+#include "startup.h"
+
+#include "alldata.h"
+#include "languagefiles.h"
+#include "mainwindow.h"
+#include "qsingleapplication.h"
+#include "resourcebundle.h"
+
+#include <QTranslator>
+
+namespace Startup {
+
+int storedLanguage()
+{
+    QString text;
+    if (AllData::readSetting(LanguageFiles::settingsFile(), LanguageFiles::languageKey(), &text)
+        && !text.isEmpty())
+        return text.toInt(nullptr, 10);
+    return 1;
+}
+
+QTranslator *installTranslator(QApplication *app, int language)
+{
+    auto *translator = new QTranslator(app);
+    const QString file = LanguageFiles::translationFile(language);
+    if (!file.isEmpty())
+        translator->load(file);
+    QApplication::installTranslator(translator);
+    return translator;
+}
+
+int run(int &argc, char **argv)
+{
+    initResourceBundle();
+    QSingleApplication app(argc, argv);
+    if (app.isRunning())
+        return 0;
+
+    MainWindow window;
+    AllData::Language = storedLanguage();
+    QTranslator *translator = installTranslator(&app, AllData::Language);
+    window.setWindowTitle(QStringLiteral("Professional Audio"));
+    window.setTranslator(translator);
+    window.show();
+    return app.exec();
+}
+
+} // namespace Startup

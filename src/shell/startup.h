@@ -1,0 +1,23 @@
+#pragma once
+
+class QApplication;
+class QTranslator;
+
+// The program's start-up, in the order the entry function runs it.
+namespace Startup {
+
+// The language stored in the settings file as a number (a text that is not
+// a number counts as 0); English (1) when the file, the key or the text is
+// missing.
+int storedLanguage();
+
+// Creates the application's translator, loads the translation file of the
+// language into it (none for a number without one; the outcome is not
+// checked) and installs it in every case.
+QTranslator *installTranslator(QApplication *app, int language);
+
+// The entry function: single-instance check, main window, stored language,
+// translator, event loop. Returns the process's exit code.
+int run(int &argc, char **argv);
+
+} // namespace Startup

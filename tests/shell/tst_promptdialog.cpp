@@ -1,0 +1,218 @@
+// The prompt dialog: what each kind shows, how a refill changes an open
+// instance's buttons and icon, its translated buttons, its font size, and
+// running it through the modal seam.
+
+#include "fontsize.h"
+#include "modalhooks.h"
+#include "promptdialog.h"
+#include "resourcebundle.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+class TestPromptDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void constructedErrorPrompt();
+    void constructedDonePromptHasNoIconAndBothButtons();
+    void refill_data();
+    void refill();
+    void questionThenErrorHidesCancel();
+    void unknownKindKeepsButtonsAndIcon();
+    void retranslateUsesInstalledTranslation();
+    void fontFollowsScreenResolution_data();
+    void fontFollowsScreenResolution();
+    void execThroughSeam();
+    void execAnswersWithItsButtons_data();
+    void execAnswersWithItsButtons();
+
+private:
+    static QPushButton *ok(PromptDialog &d)
+    {
+        return d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+    }
+    static QPushButton *cancel(PromptDialog &d)
+    {
+        return d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel);
+    }
+    static QString icon(PromptDialog &d)
+    {
+        return d.findChild<QPushButton *>("pushButton")->styleSheet();
+    }
+    static QLabel *label(PromptDialog &d) { return d.findChild<QLabel *>("label"); }
+};
+
+static const QString ErrorIcon = "border-image: url(:/Image/img/error1.png);";
+static const QString DoneIcon = "border-image: url(:/Image/img/devices1.png);";
+
+void TestPromptDialog::initTestCase()
+{
+    initResourceBundle();
+}
+
+void TestPromptDialog::cleanup()
+{
+    ModalHooks::reset();
+}
+
+void TestPromptDialog::constructedErrorPrompt()
+{
+    QWidget owner;
+    PromptDialog d(QString::fromUtf8("错误提示"), QString::fromUtf8("错误文本"), PromptError, &owner);
+    QCOMPARE(d.parent(), &owner);
+    QCOMPARE(d.windowTitle(), QString::fromUtf8("错误提示"));
+    QCOMPARE(label(d)->text(), QString::fromUtf8("错误文本"));
+    QVERIFY(label(d)->wordWrap());
+    QCOMPARE(label(d)->styleSheet(), QString("color: rgb(2, 124, 255)"));
+    QCOMPARE(icon(d), ErrorIcon);
+    QCOMPARE(d.size(), QSize(404, 123));
+    QCOMPARE(d.windowFlags() & (Qt::WindowType_Mask | Qt::WindowCloseButtonHint
+                                | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint),
+             Qt::Dialog | Qt::WindowCloseButtonHint);
+    // Both buttons stay until the first refill.
+    QVERIFY(!cancel(d)->isHidden());
+    QVERIFY(!ok(d)->isHidden());
+}
+
+void TestPromptDialog::constructedDonePromptHasNoIconAndBothButtons()
+{
+    PromptDialog d("t", "x", PromptDone, nullptr);
+    QCOMPARE(icon(d), QString());
+    QVERIFY(!cancel(d)->isHidden());
+    QVERIFY(!ok(d)->isHidden());
+}
+
+void TestPromptDialog::refill_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("cancelShown");
+    QTest::addColumn<QString>("iconSheet");
+    QTest::newRow("error") << int(PromptError) << false << ErrorIcon;
+    QTest::newRow("done") << int(PromptDone) << false << DoneIcon;
+    QTest::newRow("question") << int(PromptQuestion) << true << ErrorIcon;
+}
+
+void TestPromptDialog::refill()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, cancelShown);
+    QFETCH(QString, iconSheet);
+    PromptDialog d("old", "old text", PromptDone, nullptr);
+    d.setPromptText("new", "new text", kind);
+    QCOMPARE(d.windowTitle(), QString("new"));
+    QCOMPARE(label(d)->text(), QString("new text"));
+    QCOMPARE(!cancel(d)->isHidden(), cancelShown);
+    QCOMPARE(ok(d)->text(), QString::fromUtf8("确定"));
+    if (cancelShown)
+        QCOMPARE(cancel(d)->text(), QString::fromUtf8("取消"));
+    QCOMPARE(icon(d), iconSheet);
+}
+
+void TestPromptDialog::questionThenErrorHidesCancel()
+{
+    PromptDialog d("t", "x", PromptError, nullptr);
+    d.setPromptText("q", "sure?", PromptQuestion);
+    QVERIFY(!cancel(d)->isHidden());
+    d.setPromptText("e", "failed", PromptError);
+    QVERIFY(cancel(d)->isHidden());
+}
+
+void TestPromptDialog::unknownKindKeepsButtonsAndIcon()
+{
+    PromptDialog d("t", "x", PromptError, nullptr);
+    d.setPromptText("q", "sure?", PromptQuestion);
+    d.setPromptText("later", "later text", 5);
+    QCOMPARE(d.windowTitle(), QString("later"));
+    QCOMPARE(label(d)->text(), QString("later text"));
+    QVERIFY(!cancel(d)->isHidden());
+    QCOMPARE(icon(d), ErrorIcon);
+
+    d.setPromptText("done", "ok", PromptDone);
+    d.setPromptText("later", "later text", -1);
+    QVERIFY(cancel(d)->isHidden());
+    QCOMPARE(icon(d), DoneIcon);
+}
+
+void TestPromptDialog::retranslateUsesInstalledTranslation()
+{
+    PromptDialog d("t", "x", PromptQuestion, nullptr);
+    QTranslator english;
+    QVERIFY(english.load(":/language/en.qm"));
+    QCoreApplication::installTranslator(&english);
+    d.retranslate();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(cancel(d)->text(), QString("cancel"));
+    QCOMPARE(ok(d)->text(), QString("OK"));
+}
+
+void TestPromptDialog::fontFollowsScreenResolution_data()
+{
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("96 dpi, 11 pt") << qreal(96) << 11 << 14;
+    QTest::newRow("120 dpi, 11 pt") << qreal(120) << 11 << 18;
+    QTest::newRow("96 dpi, 12 pt") << qreal(96) << 12 << 16;
+    QTest::newRow("96 dpi, 10 pt") << qreal(96) << 10 << 13;
+    QTest::newRow("96 dpi, 9 pt") << qreal(96) << 9 << 12;
+    QTest::newRow("72 dpi, 11 pt") << qreal(72) << 11 << 11;
+}
+
+void TestPromptDialog::fontFollowsScreenResolution()
+{
+    QFETCH(qreal, dpi);
+    QFETCH(int, points);
+    QFETCH(int, pixels);
+    QCOMPARE(pixelSizeForPoints(dpi, points), pixels);
+
+    // The dialog uses the primary screen's resolution, not its own size.
+    PromptDialog d("t", "x", PromptError, nullptr);
+    const qreal screenDpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    QCOMPARE(label(d)->font().pixelSize(), pixelSizeForPoints(screenDpi, 11));
+    QCOMPARE(label(d)->font().family(), QString("Microsoft YaHei"));
+}
+
+void TestPromptDialog::execThroughSeam()
+{
+    PromptDialog d("t", "x", PromptError, nullptr);
+    QDialog *seen = nullptr;
+    ModalHooks::dialogHook = [&](QDialog *dialog) {
+        seen = dialog;
+        return int(QDialog::Rejected);
+    };
+    QCOMPARE(ModalHooks::exec(&d), int(QDialog::Rejected));
+    QCOMPARE(seen, &d);
+}
+
+void TestPromptDialog::execAnswersWithItsButtons_data()
+{
+    QTest::addColumn<bool>("pressOk");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << true << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << false << int(QDialog::Rejected);
+}
+
+void TestPromptDialog::execAnswersWithItsButtons()
+{
+    QFETCH(bool, pressOk);
+    QFETCH(int, result);
+    // No hook: the real modal loop runs and the form's buttons end it.
+    PromptDialog d("t", "x", PromptError, nullptr);
+    d.setPromptText("q", "sure?", PromptQuestion);
+    d.setModal(true);
+    QTimer::singleShot(50, &d, [&] { (pressOk ? ok(d) : cancel(d))->click(); });
+    QCOMPARE(ModalHooks::exec(&d), result);
+}
+
+QTEST_MAIN(TestPromptDialog)
+#include "tst_promptdialog.moc"
