@@ -100,6 +100,19 @@ bool isBlockReply(const QByteArray &flag, const QByteArray &chunk)
            && static_cast<unsigned char>(chunk.at(1)) == block;
 }
 
+// The link thread's event loop needs the application object; until it
+// exists (the link is created before main() runs) the thread waits for it.
+QSemaphore &applicationReady()
+{
+    static QSemaphore ready;
+    return ready;
+}
+
+void announceApplication()
+{
+    applicationReady().release();
+}
+
 // At the end of the application the link stops its timers and lets go of
 // its port and socket, so its thread sits idle while the process winds down.
 void quiesceAtExit()
@@ -149,6 +162,10 @@ CommunicationThread::CommunicationThread()
 {
     linkThread = new QThread;
     moveToThread(linkThread);
+    qAddPreRoutine(announceApplication);
+    connect(
+        linkThread, &QThread::started, linkThread, [] { applicationReady().acquire(); },
+        Qt::DirectConnection);
     linkThread->start(QThread::InheritPriority);
 
     rpData = QByteArray("\xA8" "t8093" "\x04\x07\x01\x00\x08", 11);

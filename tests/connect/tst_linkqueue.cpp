@@ -1,0 +1,333 @@
+#include "alldata.h"
+#include "communicationthread.h"
+#include "fakedevice.h"
+#include "linkharness.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+
+struct Message {
+    QByteArray flag;
+    QByteArray frame;
+};
+
+Message byteValue(int group, int item, int value)
+{
+    return {AllData::makeFlag(1, ByteValue, group, item),
+            AllData::makeFrame(ByteValue, group, item, value)};
+}
+
+Message eqBand(int group, int band, int gainTenths)
+{
+    return {AllData::makeFlag(1, ByteValue, group, 1),
+            AllData::makeFrame(EqBand, group, band, 1.0f, gainTenths, 1000)};
+}
+
+Message modeRecall(int mode, int value = 1)
+{
+    return {AllData::makeFlag(1, ModeRecall, GroupMode, mode),
+            AllData::makeFrame(ModeRecall, GroupMode, mode, value)};
+}
+
+Message blockRead(int block)
+{
+    return {AllData::makeFlag(block, BlockRead, -1, -1), AllData::makeFrame(BlockRead, block, -1, 0)};
+}
+
+// What the device saw, with the re-sends of one frame counted once.
+QList<QByteArray> distinct(const QList<QByteArray> &frames)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &f : frames) {
+        if (out.isEmpty() || out.constLast() != f)
+            out << f;
+    }
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Message)
+
+// The message queue: one frame in flight, coalescing of waiting frames, reply
+// matching, re-sending and giving up; driven through queued calls as the GUI
+// does, against the fake device.
+class tst_LinkQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void coalescing_data();
+    void coalescing();
+    void writeWhileInFlightWaitsItsTurn();
+    void serialDragKeepsItsReplies();
+    void replyMatching_data();
+    void replyMatching();
+    void blockLengthRule_data();
+    void blockLengthRule();
+    void unusableWritesAreDropped();
+    void keepAlive();
+    void transmittedCountFollowsTheWire();
+    void givesUpAfterTheHundredAndFirstPoll();
+
+private:
+    void openNetwork();
+    void openSerial();
+    void send(const Message &m) { harness->write(m.flag, m.frame); }
+
+    FakeDevice *dev = nullptr;
+    LinkHarness *harness = nullptr;
+};
+
+void tst_LinkQueue::initTestCase()
+{
+    AllData::DeviceIp = QStringLiteral("127.0.0.1");
+    CommunicationThread::setPortLister([] { return QStringList(); });
+}
+
+void tst_LinkQueue::init()
+{
+    dev = new FakeDevice;
+    QVERIFY(dev->start());
+    harness = new LinkHarness;
+}
+
+void tst_LinkQueue::cleanup()
+{
+    delete harness; // closes the port before the device goes
+    delete dev;
+    harness = nullptr;
+    dev = nullptr;
+}
+
+void tst_LinkQueue::openNetwork()
+{
+    AllData::DevicePort = QString::number(dev->tcpPort());
+    harness->init(2);
+    QCOMPARE(harness->statuses(), QList<int>{NetConnected});
+    harness->clear();
+}
+
+void tst_LinkQueue::openSerial()
+{
+    harness->usePorts({dev->ptyPath()});
+    harness->init(1);
+    QCOMPARE(harness->statuses(), QList<int>{SerialConnected});
+    harness->clear();
+}
+
+void tst_LinkQueue::coalescing_data()
+{
+    QTest::addColumn<QList<Message>>("waiting"); // written while the head is in flight
+    QTest::addColumn<QList<int>>("sent");        // which of them reach the device, in order
+
+    const Message a1 = byteValue(GroupMic, MicItemFeedback, 1);
+    const Message a2 = byteValue(GroupMic, MicItemFeedback, 2);
+    const Message a3 = byteValue(GroupMic, MicItemFeedback, 3);
+    const Message b = byteValue(GroupMic, MicItemHCurve, 1);
+
+    QTest::newRow("one parameter three times") << QList<Message>{a1, a2, a3} << QList<int>{2};
+    QTest::newRow("two parameters") << QList<Message>{a1, b} << QList<int>{0, 1};
+    QTest::newRow("only the last waiting frame is compared")
+        << QList<Message>{a1, b, a2} << QList<int>{0, 1, 2};
+    QTest::newRow("two bands of one equaliser")
+        << QList<Message>{eqBand(GroupMusic, 0, 30), eqBand(GroupMusic, 1, 30)}
+        << QList<int>{0, 1};
+    QTest::newRow("one band twice")
+        << QList<Message>{eqBand(GroupMusic, 4, 30), eqBand(GroupMusic, 4, -20)} << QList<int>{1};
+    QTest::newRow("the same band of two equalisers")
+        << QList<Message>{eqBand(GroupMusic, 4, 30), eqBand(GroupMic, 4, 30)} << QList<int>{0, 1};
+    QTest::newRow("two modes") << QList<Message>{modeRecall(2), modeRecall(3)} << QList<int>{0, 1};
+    QTest::newRow("one mode twice") << QList<Message>{modeRecall(3), modeRecall(3, 2)} << QList<int>{1};
+    QTest::newRow("any two block requests")
+        << QList<Message>{blockRead(2), blockRead(3)} << QList<int>{1};
+}
+
+void tst_LinkQueue::coalescing()
+{
+    QFETCH(QList<Message>, waiting);
+    QFETCH(QList<int>, sent);
+
+    openNetwork();
+    const Message head = byteValue(GroupMusic, MusicItemVolume, 10);
+    dev->setSilent(true);
+    send(head);
+    QTRY_VERIFY(!dev->received().isEmpty());
+    for (const Message &m : waiting)
+        send(m);
+    LinkHarness::call([] {}); // every Write above has run
+    dev->setSilent(false);
+
+    QList<QByteArray> expected{head.frame};
+    for (int i : sent)
+        expected << waiting.at(i).frame;
+    QTRY_COMPARE(distinct(dev->received()), expected);
+    QTRY_COMPARE(harness->chunks().size(), expected.size());
+    QCOMPARE(distinct(dev->received()), expected);
+}
+
+void tst_LinkQueue::writeWhileInFlightWaitsItsTurn()
+{
+    openNetwork();
+    const Message a = byteValue(GroupMic, MicItemVolume, 5);
+    const Message b = byteValue(GroupMic, MicItemFeedback, 5);
+    send(a); // in flight at once on TCP
+    send(b); // arrives while a waits for its answer
+    QTRY_COMPARE(harness->chunks().size(), 2);
+    QTest::qWait(100);
+    QCOMPARE(dev->received(), (QList<QByteArray>{a.frame, b.frame}));
+    QCOMPARE(harness->chunks(), (QList<QByteArray>{a.flag, b.flag}));
+}
+
+void tst_LinkQueue::serialDragKeepsItsReplies()
+{
+    // A slider dragged for a second: a new value every 10 ms. Every reply
+    // that arrives while the drag goes on must still count.
+    openSerial();
+    QElapsedTimer clock;
+    clock.start();
+    int value = 0;
+    while (clock.elapsed() < 1000) {
+        send(byteValue(GroupMusic, MusicItemVolume, value++ % 100));
+        QTest::qWait(10);
+    }
+    const int duringDrag = harness->chunks().size();
+    const Message last = byteValue(GroupMusic, MusicItemVolume, 250);
+    send(last);
+    QTRY_COMPARE(dev->received().constLast(), last.frame);
+
+    QVERIFY2(duringDrag >= 5, qPrintable(QStringLiteral("%1 replies").arg(duringDrag)));
+    QVERIFY(harness->statuses().isEmpty());
+}
+
+void tst_LinkQueue::replyMatching_data()
+{
+    QTest::addColumn<QByteArray>("stray");
+
+    QTest::newRow("plain acknowledgement") << QByteArray();
+    QTest::newRow("after stray bytes") << QByteArray("\x10\x02\x35\x82\x03", 5);
+}
+
+void tst_LinkQueue::replyMatching()
+{
+    QFETCH(QByteArray, stray);
+
+    openNetwork();
+    dev->setStrayPrefix(stray);
+    const Message m = byteValue(GroupMic, MicItemFeedback, 12);
+    send(m);
+    // Handed on from the marker: the receiver reads the reply from byte 0.
+    QTRY_COMPARE(harness->chunks(), QList<QByteArray>{m.flag});
+    QCOMPARE(dev->received(), QList<QByteArray>{m.frame});
+}
+
+void tst_LinkQueue::blockLengthRule_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("accepted");
+
+    const QByteArray head("\x10\x03", 2);
+    QTest::newRow("43 bytes") << head + QByteArray(41, '\x7F') << true;
+    QTest::newRow("longer") << head + QByteArray(60, '\x7F') << true;
+    QTest::newRow("42 bytes") << head + QByteArray(40, '\x7F') << false;
+    QTest::newRow("another block") << QByteArray("\x10\x04", 2) + QByteArray(42, '\x7F') << false;
+}
+
+void tst_LinkQueue::blockLengthRule()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, accepted);
+
+    openNetwork();
+    dev->setSilent(true);
+    send(blockRead(3));
+    QTRY_VERIFY(!dev->received().isEmpty());
+    dev->sendUnsolicited(reply);
+    if (accepted) {
+        QTRY_COMPARE(harness->chunks(), QList<QByteArray>{reply});
+    } else {
+        QTest::qWait(300);
+        QVERIFY(harness->chunks().isEmpty());
+    }
+}
+
+void tst_LinkQueue::unusableWritesAreDropped()
+{
+    const Message m = byteValue(GroupMic, MicItemVolume, 7);
+    send(m); // not connected yet
+    openNetwork();
+    send(Message{m.flag, QByteArray()});
+    send(Message{m.flag, QByteArray("\xA5t6093\x04", 7)});
+    send(m);
+    QTRY_COMPARE(harness->chunks(), QList<QByteArray>{m.flag});
+    QCOMPARE(dev->received(), QList<QByteArray>{m.frame});
+}
+
+void tst_LinkQueue::keepAlive()
+{
+    openNetwork();
+    LinkHarness::post([] { LinkHarness::link()->timer_RP_slot(); });
+    QTRY_COMPARE(harness->chunks(), QList<QByteArray>{QByteArray("\x35\x82\x07\x01", 4)});
+    QCOMPARE(dev->received(), QList<QByteArray>{QByteArray("\xA8t8093\x04\x07\x01\x00\x08", 11)});
+}
+
+void tst_LinkQueue::transmittedCountFollowsTheWire()
+{
+    openSerial();
+    CommunicationThread *link = LinkHarness::link();
+    const quint64 before = link->transmittedCount();
+    const Message close{AllData::makeFlag(1, LinkControl, 0, -1),
+                        AllData::makeFrame(LinkControl, 1, 0, 0)};
+    send(close);
+    QTRY_COMPARE(link->transmittedCount(), before + 1);
+    QTRY_COMPARE(dev->received(), QList<QByteArray>{close.frame});
+    QTRY_COMPARE(harness->chunks(), QList<QByteArray>{close.flag});
+}
+
+void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
+{
+    openSerial();
+    CommunicationThread *link = LinkHarness::link();
+    dev->setSilent(true);
+    const quint64 before = link->transmittedCount();
+    const Message head = byteValue(GroupMusic, MusicItemVolume, 1);
+    QElapsedTimer clock;
+    clock.start();
+    send(head);
+    send(byteValue(GroupMic, MicItemVolume, 1));
+    send(byteValue(GroupEffect, EffectItemVolume, 1));
+
+    QTRY_COMPARE_WITH_TIMEOUT(harness->statuses(), QList<int>{SerialNoReply}, 12000);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed > 7500 && elapsed < 10500, qPrintable(QString::number(elapsed)));
+
+    // The first sending and fifty re-sends, nothing of what waited behind.
+    QList<QByteArray> resent;
+    for (int i = 0; i < 51; ++i)
+        resent << head.frame;
+    QCOMPARE(dev->received(), resent);
+    QCOMPARE(link->transmittedCount(), before + 51);
+    const LinkHarness::Status seen = harness->statusDetails().constFirst();
+    QVERIFY(seen.connected);
+    QCOMPARE(seen.linkType, int(LinkSerial));
+    QVERIFY(link->connected);
+
+    // Both queues are empty: the next message is the next to go.
+    dev->setSilent(false);
+    dev->clearReceived();
+    const Message next = byteValue(GroupSub, SubItemVolume, 9);
+    send(next);
+    QTRY_COMPARE(harness->chunks(), QList<QByteArray>{next.flag});
+    QTest::qWait(200);
+    QCOMPARE(dev->received(), QList<QByteArray>{next.frame});
+    QCOMPARE(harness->statuses(), QList<int>{SerialNoReply});
+}
+
+QTEST_GUILESS_MAIN(tst_LinkQueue)
+#include "tst_linkqueue.moc"
