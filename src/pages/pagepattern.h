@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class MapperConnector;
+class QObject;
+class QPushButton;
+class QSignalMapper;
+class SwitchButton;
+
+// One message for the device: the reply marker that completes it and the
+// frame itself, handed to the link as a pair.
+struct DeviceMessage {
+    QByteArray flag;
+    QByteArray frame;
+};
+
+// What every parameter page shares. A page derives from its Qt class first
+// and from PagePattern second, and keeps its own rules in its own slots:
+//  - a slot stores the value in its model static, shows it and sends it
+//    with send(), which hands nothing to the link while noSend is set;
+//  - refresh() sets noSend for its whole run (a FlagScope) and then simply
+//    sets the controls from the model: the slots run and display as usual,
+//    and the flag, never blocked signals, keeps anything from being sent;
+//  - a slot that writes a slider on the page's own behalf sets editing, so
+//    the slider's slot returns at once;
+//  - retranslate() sets texts with QLabel::tr, the one context in which
+//    texts set from code are translated, whatever the page's class.
+class PagePattern
+{
+public:
+    // Emits the page's CommunicationWrite(flag, frame).
+    using Emitter = std::function<void(const QByteArray &flag, const QByteArray &frame)>;
+
+    // Sets a flag for as long as the scope lives and clears it on every way
+    // out of the slot that holds it.
+    class FlagScope
+    {
+    public:
+        explicit FlagScope(bool &flag) : flag(flag) { flag = true; }
+        ~FlagScope() { flag = false; }
+        FlagScope(const FlagScope &) = delete;
+        FlagScope &operator=(const FlagScope &) = delete;
+
+    private:
+        bool &flag;
+    };
+
+    // The ByteValue frame of (group, item, value) with its marker
+    // 35 82 group item.
+    static DeviceMessage byteValue(int group, int item, int value);
+
+    // Connects the page's CommunicationWrite(QByteArray,QByteArray) to the
+    // link's Write; the link lives in its own thread, so every message is
+    // queued to it.
+    static void connectToLink(QObject *page);
+
+    // A new mapper owned by the page: each control registered through the
+    // operation under firstId + its position in the list, and the mapper's
+    // mapped(int) connected to the page's indexed slot (a SLOT() signature).
+    using MapOperation = void (MapperConnector::*)(QObject *, QSignalMapper *, int) const;
+    static QSignalMapper *mapRow(QObject *page, const QList<QObject *> &controls,
+                                 MapOperation operation, const char *slot, int firstId = 0);
+
+    // A choice group: every button the normal style, the one at `chosen`
+    // the selected style; an index outside the list marks none.
+    static void markChoice(const QList<QPushButton *> &buttons, int chosen);
+
+    // A switch set from the model; from then on the switch slides its knob
+    // when it is set.
+    static void refreshSwitch(SwitchButton *button, bool on);
+
+    // A typed value: the text without the page's unit, read in base 10;
+    // a text that is no number gives 0.
+    static int typedValue(const QString &text, const QString &unit = QString());
+
+protected:
+    explicit PagePattern(Emitter emitter);
+
+    // Hands the message to the link unless the page is refreshing; true
+    // when it was handed over.
+    bool send(const DeviceMessage &message) const;
+    bool sendByteValue(int group, int item, int value) const
+    {
+        return send(byteValue(group, item, value));
+    }
+
+    bool editing = false; // a slot is writing a slider on the page's behalf
+    bool noSend = false;  // refresh() is filling the controls
+
+private:
+    Emitter emitter;
+};
