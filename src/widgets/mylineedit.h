@@ -1,0 +1,40 @@
+#ifndef MYLINEEDIT_H
+#define MYLINEEDIT_H
+
+#include <QLineEdit>
+
+// Numeric entry field that does not act on the wheel or the navigation keys
+// itself: it reports them, and its focus changes, so its owner decides what
+// they mean. The wheel is reported only while the field has focus.
+class MyLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit MyLineEdit(QWidget *parent = nullptr);
+
+signals:
+    void InSelected();
+    void OutSelected();
+    void IswheelTo();
+    void IswheelDown();
+    void keyPressTo();
+    void keyPressDown();
+    void keyPressPgUp();
+    void keyPressPgDn();
+    void keyPressHome();
+    void keyPressEnd();
+    void keyPressLeft();
+    void keyPressRight();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool focused;
+};
+
+#endif // MYLINEEDIT_H

@@ -1,0 +1,149 @@
+#include "meterscale.h"
+#include "onevumeter.h"
+#include "vumeter.h"
+#include "widgetprobe.h"
+
+#include <QtTest>
+
+namespace {
+
+const QColor Unlit(50, 50, 50);
+
+// A y in the middle between two separator lines, so a sample there shows
+// the bar itself.
+int betweenLines(int k)
+{
+    return (MeterScale::separatorY(k) + MeterScale::separatorY(k + 1)) / 2;
+}
+
+} // namespace
+
+class MetersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valuesClampToRange_data();
+    void valuesClampToRange();
+    void crossedEndsSwap();
+    void unlitHeight_data();
+    void unlitHeight();
+    void oneMeterLightsLowerPart();
+    void stereoMeterLightsEachBar();
+};
+
+void MetersTest::valuesClampToRange_data()
+{
+    QTest::addColumn<double>("input");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("above maximum") << 150.0 << 100.0;
+    QTest::newRow("below minimum") << -5.0 << 0.0;
+    QTest::newRow("inside") << 42.5 << 42.5;
+    QTest::newRow("at maximum") << 100.0 << 100.0;
+}
+
+void MetersTest::valuesClampToRange()
+{
+    QFETCH(double, input);
+    QFETCH(double, stored);
+
+    OneVumeter one(nullptr);
+    one.setLeftValue(input);
+    one.setRightValue(input);
+    QCOMPARE(one.getLeftValue(), stored);
+    QCOMPARE(one.getRightValue(), stored);
+
+    Vumeter two(nullptr);
+    two.setLeftValue(input);
+    two.setRightValue(input);
+    QCOMPARE(two.getLeftValue(), stored);
+    QCOMPARE(two.getRightValue(), stored);
+}
+
+void MetersTest::crossedEndsSwap()
+{
+    OneVumeter one(nullptr);
+    one.setMinValue(120);
+    QCOMPARE(one.getMinValue(), 100.0);
+    QCOMPARE(one.getMaxValue(), 120.0);
+    one.setMaxValue(90);
+    QCOMPARE(one.getMinValue(), 90.0);
+    QCOMPARE(one.getMaxValue(), 100.0);
+    one.setMinValue(95);
+    QCOMPARE(one.getMinValue(), 95.0);
+    QCOMPARE(one.getMaxValue(), 100.0);
+
+    Vumeter two(nullptr);
+    two.setMaxValue(-10);
+    QCOMPARE(two.getMinValue(), -10.0);
+    QCOMPARE(two.getMaxValue(), 0.0);
+    two.setMinValue(5);
+    QCOMPARE(two.getMinValue(), 0.0);
+    QCOMPARE(two.getMaxValue(), 5.0);
+    // The new range clamps the next value, not the stored one.
+    two.setLeftValue(-3);
+    QCOMPARE(two.getLeftValue(), 0.0);
+}
+
+void MetersTest::unlitHeight_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minValue");
+    QTest::addColumn<double>("maxValue");
+    QTest::addColumn<double>("unlit");
+    QTest::newRow("half") << 50.0 << 0.0 << 100.0 << 240.0;
+    QTest::newRow("empty") << 0.0 << 0.0 << 100.0 << 480.0;
+    QTest::newRow("full") << 100.0 << 0.0 << 100.0 << 0.0;
+    QTest::newRow("offset range") << -30.0 << -60.0 << 0.0 << 240.0;
+    QTest::newRow("collapsed range reads empty") << 100.0 << 100.0 << 100.0 << 480.0;
+}
+
+void MetersTest::unlitHeight()
+{
+    QFETCH(double, value);
+    QFETCH(double, minValue);
+    QFETCH(double, maxValue);
+    QFETCH(double, unlit);
+    QCOMPARE(MeterScale::unlitHeight(value, minValue, maxValue), unlit);
+}
+
+void MetersTest::oneMeterLightsLowerPart()
+{
+    // At its hinted size the logical space maps one to one onto pixels.
+    OneVumeter meter(nullptr);
+    meter.resize(meter.sizeHint());
+    meter.setLeftValue(50);
+
+    PaintWarnings watch;
+    QImage image = renderOwnPaint(&meter);
+    QCOMPARE(QColor(image.pixel(50, betweenLines(26))), Unlit); // just above the half
+    QVERIFY(QColor(image.pixel(50, betweenLines(24))) != Unlit); // just below it
+
+    meter.setLeftValue(150); // clamped: full bar
+    image = renderOwnPaint(&meter);
+    QVERIFY(QColor(image.pixel(50, betweenLines(48))) != Unlit);
+
+    meter.setMinValue(100); // collapsed range: empty bar, no bogus geometry
+    image = renderOwnPaint(&meter);
+    QCOMPARE(QColor(image.pixel(50, betweenLines(2))), Unlit);
+    QCOMPARE(watch.warnings(), QStringList());
+}
+
+void MetersTest::stereoMeterLightsEachBar()
+{
+    Vumeter meter(nullptr);
+    meter.resize(meter.sizeHint());
+    meter.setLeftValue(80);
+    meter.setRightValue(20);
+
+    PaintWarnings watch;
+    const QImage image = renderOwnPaint(&meter);
+    const int y = betweenLines(50 / 2);
+    QVERIFY(QColor(image.pixel(32, y)) != Unlit); // left bar lit at the half
+    QCOMPARE(QColor(image.pixel(67, y)), Unlit);  // right bar not
+    QVERIFY(QColor(image.pixel(67, betweenLines(5))) != Unlit); // right bar lit low down
+    QCOMPARE(watch.warnings(), QStringList());
+}
+
+QTEST_MAIN(MetersTest)
+#include "tst_meters.moc"
