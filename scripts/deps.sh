@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake
   qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
   fonts-tlwg-norasi fonts-wqy-microhei fonts-liberation
+  qtwayland5
 )
 
 missing=()
