@@ -1,0 +1,177 @@
+#include "alldata.h"
+#include "communicationthread.h"
+#include "fakedevice.h"
+#include "linkharness.h"
+#include "probe.h"
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// Bytes from, from+1, ... (mod 256): the test image holds its own offsets.
+QByteArray run(int from, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(static_cast<char>((from + i) & 0xFF));
+    return bytes;
+}
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+} // namespace
+
+// The fake device that the end-to-end tests talk to: what it answers to each
+// frame the system sends, and the ways a test can make it misbehave.
+class tst_FakeDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void answers_data();
+    void answers();
+    void deliveryOptions();
+
+private:
+    static QByteArray readSome(QTcpSocket &socket, int timeoutMs = 1000);
+};
+
+void tst_FakeDevice::initTestCase()
+{
+    AllData::DeviceIp = QStringLiteral("127.0.0.1");
+    CommunicationThread::setPortLister([] { return QStringList(); });
+}
+
+void tst_FakeDevice::answers_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("reply");
+
+    for (int block = 1; block <= 5; ++block) {
+        static const int from[] = {0, 88, 130, 171};
+        static const int size[] = {88, 42, 41, 42};
+        const QByteArray data = block <= 4 ? run(from[block - 1], size[block - 1])
+                                           : run(0x40 + 2, 30); // the block-5 record's bytes 2..31
+        QTest::addRow("block %d", block)
+            << AllData::makeFlag(block, BlockRead, -1, -1)
+            << AllData::makeFrame(BlockRead, block, -1, 0)
+            << QByteArray("\x10", 1) + char(block) + data;
+    }
+    QTest::newRow("mode recall") << AllData::makeFlag(1, ModeRecall, GroupMode, 4)
+                                 << AllData::makeFrame(ModeRecall, GroupMode, 4, 1)
+                                 << hex("35820904") + run(0, 171);
+    QTest::newRow("effect programme echo + echo")
+        << AllData::makeFlag(1, EffectModeSelect, 4, EffectItemMode)
+        << AllData::makeFrame(EffectModeSelect, EffectItemMode, EchoPlusEcho, 0)
+        << hex("3582041B") + run(142, 10);
+    QTest::newRow("effect programme echo + reverb")
+        << AllData::makeFlag(1, EffectModeSelect, 4, EffectItemMode)
+        << AllData::makeFrame(EffectModeSelect, EffectItemMode, EchoPlusRev, 0)
+        << hex("3582041B") + run(152, 10);
+    QTest::newRow("factory reset") << AllData::makeFlag(8, FactoryReset, -1, -1)
+                                   << AllData::makeFrame(FactoryReset, 8, 255, 0)
+                                   << hex("358208FF");
+    QTest::newRow("link open") << AllData::makeFlag(1, LinkControl, 127, -1)
+                               << AllData::makeFrame(LinkControl, 1, 127, 0) << hex("3582017F");
+    QTest::newRow("link close") << AllData::makeFlag(1, LinkControl, 0, -1)
+                                << AllData::makeFrame(LinkControl, 1, 0, 0) << hex("35820100");
+    AllData::ImageBuffer = run(7, 213);
+    QTest::newRow("image load") << AllData::makeFlag(0, ImageLoad, -1, -1)
+                                << AllData::makeFrame(ImageLoad, 0, 0, 0) << hex("358213D5");
+    QTest::newRow("byte value") << AllData::makeFlag(1, ByteValue, GroupMic, MicItemFeedback)
+                                << AllData::makeFrame(ByteValue, GroupMic, MicItemFeedback, 12)
+                                << hex("35820303");
+    QTest::newRow("word value") << AllData::makeFlag(1, ByteValue, GroupEffect, 3)
+                                << AllData::makeFrame(WordValue, GroupEffect, 3, 1400)
+                                << hex("35820403");
+    QTest::newRow("equaliser band") << AllData::makeFlag(1, ByteValue, GroupSub, 1)
+                                    << AllData::makeFrame(EqBand, GroupSub, 2, 1.0f, 0, 80)
+                                    << hex("35820701");
+}
+
+void tst_FakeDevice::answers()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, reply);
+
+    FakeDevice dev;
+    QVERIFY(dev.start());
+    dev.setImage(run(0, 213));
+    dev.setBlock5(run(0x40, 32));
+    LinkHarness harness;
+    AllData::DevicePort = QString::number(dev.tcpPort());
+    harness.init(2);
+    QCOMPARE(harness.statuses(), QList<int>{NetConnected});
+
+    harness.write(flag, frame);
+    QTRY_COMPARE(harness.chunks(), QList<QByteArray>{reply});
+    QCOMPARE(dev.received(), QList<QByteArray>{frame});
+    QCOMPARE(dev.replyTo(frame), reply);
+}
+
+QByteArray tst_FakeDevice::readSome(QTcpSocket &socket, int timeoutMs)
+{
+    if (socket.bytesAvailable() == 0)
+        socket.waitForReadyRead(timeoutMs);
+    return socket.readAll();
+}
+
+void tst_FakeDevice::deliveryOptions()
+{
+    FakeDevice dev;
+    QVERIFY(dev.start());
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, dev.tcpPort());
+    QVERIFY(socket.waitForConnected(2000));
+    QTRY_COMPARE(dev.tcpClients(), 1);
+    const QByteArray frame = AllData::makeFrame(ByteValue, GroupMusic, MusicItemVolume, 30);
+    QElapsedTimer clock;
+
+    socket.write(Probe::request());
+    QCOMPARE(readSome(socket), Probe::networkAnswer());
+    QCOMPARE(dev.probeCount(), 1);
+
+    dev.setStrayPrefix(hex("0102"));
+    socket.write(frame);
+    QCOMPARE(readSome(socket), hex("010235820206"));
+    dev.setStrayPrefix(QByteArray());
+
+    dev.setSplitReplies(true, 150);
+    socket.write(frame);
+    clock.start();
+    QCOMPARE(readSome(socket), hex("3582"));
+    QCOMPARE(readSome(socket), hex("0206"));
+    QVERIFY(clock.elapsed() >= 140);
+    dev.setSplitReplies(false);
+
+    dev.setReplyDelay(200);
+    socket.write(frame);
+    clock.start();
+    QCOMPARE(readSome(socket), hex("35820206"));
+    QVERIFY(clock.elapsed() >= 190);
+    dev.setReplyDelay(0);
+
+    dev.setSilent(true);
+    dev.clearReceived();
+    socket.write(Probe::request() + frame);
+    QVERIFY(readSome(socket, 300).isEmpty());
+    QCOMPARE(dev.received(), QList<QByteArray>{frame});
+    QCOMPARE(dev.probeCount(), 1);
+
+    dev.sendUnsolicited(hex("35821201"));
+    QCOMPARE(readSome(socket), hex("35821201"));
+
+    socket.abort();
+    QTRY_COMPARE(dev.tcpClients(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_FakeDevice)
+#include "tst_fakedevice.moc"
