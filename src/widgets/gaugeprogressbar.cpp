@@ -1,6 +1,7 @@
 #include "gaugeprogressbar.h"
 
 #include "alldata.h"
+#include "wheelturn.h"
 
 #include <QEasingCurve>
 #include <QLinearGradient>
@@ -9,7 +10,6 @@
 #include <QPolygon>
 #include <QPropertyAnimation>
 #include <QTime>
-#include <QWheelEvent>
 #include <QtMath>
 
 #include <cmath>
@@ -255,8 +255,7 @@ void GaugeProgressBar::mouseMoveEvent(QMouseEvent *event)
 
 void GaugeProgressBar::wheelEvent(QWheelEvent *event)
 {
-    const QPoint angle = event->angleDelta();
-    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    const int delta = wheelTurn(event);
 
     if (minValue == 20 && maxValue == 20000) {
         // A frequency gauge moves one step of the device's frequency scale.

@@ -1,5 +1,6 @@
 #include "gaugeprogressbar.h"
 #include "widgetprobe.h"
+#include "widgettesthelpers.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -8,14 +9,6 @@ namespace {
 
 const QColor Progress(100, 184, 255);
 const QColor ProgressBg(50, 50, 50);
-
-void sendWheel(QWidget *widget, int delta)
-{
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(centre, widget->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-}
 
 QList<int> emitted(const QSignalSpy &spy)
 {
@@ -148,7 +141,7 @@ void GaugeProgressBarTest::wheel()
     QCOMPARE(gauge.getValue(), start);
 
     QSignalSpy spy(&gauge, &GaugeProgressBar::valueChanged);
-    sendWheel(&gauge, delta);
+    sendWheel(&gauge, QPoint(0, delta));
     QCOMPARE(gauge.getValue(), result);
     QCOMPARE(spy.count(), result == start ? 0 : 1);
 }
@@ -220,7 +213,7 @@ void GaugeProgressBarTest::painting()
     gauge.setValue(50);
 
     PaintWarnings watch;
-    const QImage image = renderOwnPaint(&gauge);
+    const QImage image = renderOwn(&gauge);
     // Half the scale is filled clockwise from the bottom: the left side.
     // Probes sit on the ring below the value text.
     QCOMPARE(QColor(image.pixel(36, 164)), Progress);
@@ -236,15 +229,15 @@ void GaugeProgressBarTest::hoverShrinksDiscs()
     // 78 units above the centre: under the inner disc at rest, on the ring
     // once hovering has shrunk the discs.
     const QPoint probe(100, 22);
-    QVERIFY(QColor(renderOwnPaint(&gauge).pixel(probe)) != Progress);
+    QVERIFY(QColor(renderOwn(&gauge).pixel(probe)) != Progress);
 
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&gauge, &enter);
-    QTRY_COMPARE(QColor(renderOwnPaint(&gauge).pixel(probe)), Progress);
+    QTRY_COMPARE(QColor(renderOwn(&gauge).pixel(probe)), Progress);
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&gauge, &leave);
-    QTRY_VERIFY(QColor(renderOwnPaint(&gauge).pixel(probe)) != Progress);
+    QTRY_VERIFY(QColor(renderOwn(&gauge).pixel(probe)) != Progress);
 }
 
 QTEST_MAIN(GaugeProgressBarTest)

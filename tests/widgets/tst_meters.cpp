@@ -2,6 +2,7 @@
 #include "onevumeter.h"
 #include "vumeter.h"
 #include "widgetprobe.h"
+#include "widgettesthelpers.h"
 
 #include <QtTest>
 
@@ -115,16 +116,16 @@ void MetersTest::oneMeterLightsLowerPart()
     meter.setLeftValue(50);
 
     PaintWarnings watch;
-    QImage image = renderOwnPaint(&meter);
+    QImage image = renderOwn(&meter);
     QCOMPARE(QColor(image.pixel(50, betweenLines(26))), Unlit); // just above the half
     QVERIFY(QColor(image.pixel(50, betweenLines(24))) != Unlit); // just below it
 
     meter.setLeftValue(150); // clamped: full bar
-    image = renderOwnPaint(&meter);
+    image = renderOwn(&meter);
     QVERIFY(QColor(image.pixel(50, betweenLines(48))) != Unlit);
 
     meter.setMinValue(100); // collapsed range: empty bar, no bogus geometry
-    image = renderOwnPaint(&meter);
+    image = renderOwn(&meter);
     QCOMPARE(QColor(image.pixel(50, betweenLines(2))), Unlit);
     QCOMPARE(watch.warnings(), QStringList());
 }
@@ -137,7 +138,7 @@ void MetersTest::stereoMeterLightsEachBar()
     meter.setRightValue(20);
 
     PaintWarnings watch;
-    const QImage image = renderOwnPaint(&meter);
+    const QImage image = renderOwn(&meter);
     const int y = betweenLines(50 / 2);
     QVERIFY(QColor(image.pixel(32, y)) != Unlit); // left bar lit at the half
     QCOMPARE(QColor(image.pixel(67, y)), Unlit);  // right bar not

@@ -1,5 +1,6 @@
 #include "tumbler.h"
 #include "widgetprobe.h"
+#include "widgettesthelpers.h"
 
 #include <QtTest>
 
@@ -18,14 +19,6 @@ struct SignalLog
     }
     QStringList entries;
 };
-
-void sendWheel(QWidget *widget, const QPoint &angleDelta)
-{
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent event(centre, widget->mapToGlobal(centre.toPoint()), QPoint(), angleDelta,
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-}
 
 } // namespace
 
@@ -244,7 +237,7 @@ void TumblerTest::painting()
     picker.setCurrentIndex(4);
 
     PaintWarnings watch;
-    const QImage image = renderOwnPaint(&picker);
+    const QImage image = renderOwn(&picker);
     QCOMPARE(QColor(image.pixel(clear)), QColor(40, 40, 40));
     QCOMPARE(watch.warnings(), QStringList());
 }
@@ -255,7 +248,7 @@ void TumblerTest::singleItemPaintsNothing()
     picker.resize(50, 150);
     picker.setListValue({"only"});
 
-    const QImage image = renderOwnPaint(&picker);
+    const QImage image = renderOwn(&picker);
     for (int y = 0; y < image.height(); y += 5)
         for (int x = 0; x < image.width(); x += 5)
             QCOMPARE(qAlpha(image.pixel(x, y)), 0);

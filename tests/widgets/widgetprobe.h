@@ -2,7 +2,6 @@
 #define WIDGETPROBE_H
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QWidget>
@@ -34,15 +33,6 @@ private:
 
     QtMessageHandler previous;
 };
-
-// Renders only what the widget paints itself, onto a transparent image.
-inline QImage renderOwnPaint(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 
 // A drag step with the left button held, delivered straight to the widget
 // (QTest's own move only warps the cursor).
