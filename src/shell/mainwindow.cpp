@@ -5,8 +5,8 @@
 #include "communicationthread.h"
 #include "frametype.h"
 #include "languagefiles.h"
+#include "mainview.h"
 #include "modalhooks.h"
-#include "shellview.h"
 #include "title.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ MainWindow::MainWindow(QWidget *parent)
     AllData::init();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
 
-    mainView = new ShellView(ui->centralWidget);
+    mainView = new MainView(ui->centralWidget);
     stackedLayout = new QStackedLayout(ui->centralWidget);
     stackedLayout->setContentsMargins(0, 0, 0, 0);
     stackedLayout->addWidget(mainView);

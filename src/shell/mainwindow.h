@@ -6,7 +6,7 @@
 
 class QStackedLayout;
 class QTranslator;
-class ShellView;
+class MainView;
 
 namespace Ui {
 class MainWindow;
@@ -54,6 +54,6 @@ protected:
 private:
     Ui::MainWindow *ui;
     QStackedLayout *stackedLayout = nullptr;
-    ShellView *mainView = nullptr;
+    MainView *mainView = nullptr;
     QTranslator *translator = nullptr;
 };

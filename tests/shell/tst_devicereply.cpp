@@ -1,4 +1,5 @@
 #include "alldata.h"
+#include "deviceimage.h"
 #include "devicereply.h"
 #include "imagelayout.h"
 #include "modelreset.h"
@@ -32,30 +33,6 @@ QByteArray block(int k, const QByteArray &data, int length)
     if (out.size() < length)
         out.append(QByteArray(length - out.size(), '\0'));
     return out;
-}
-
-// An image whose every field holds a value that differs from the start-up
-// model, with single bytes below 0x80 so that signedness plays no part.
-QByteArray distinctImage(int effectMode)
-{
-    QByteArray image(ImageLayout::Size, '\0');
-    for (int i = 0; i < 171; ++i)
-        image[i] = static_cast<char>(0x20 + i % 0x50);
-    // Frequencies as valid indices, high byte first (bands of music,
-    // centre, subwoofer, microphone and effect).
-    for (int base : {20, 63, 77, 108, 136}) {
-        const int count = (base == 20 || base == 108) ? 10 : 3;
-        for (int b = 0; b < count; ++b) {
-            const int index = 300 + 97 * b + base;
-            image[base + 2 * b] = static_cast<char>(index >> 8);
-            image[base + 2 * b + 1] = static_cast<char>(index);
-        }
-    }
-    image[170] = static_cast<char>(effectMode);
-    // The filler between fields stays 0, as the model builds it.
-    image.replace(41, 13, QByteArray(13, '\0'));
-    image.replace(86, 2, QByteArray(2, '\0'));
-    return image;
 }
 
 // Everything a reply may write: the image's fields and the system values.

@@ -1,0 +1,258 @@
+#include "mainview.h"
+#include "ui_mainview.h"
+
+#include "alldata.h"
+#include "communicationthread.h"
+#include "devicereply.h"
+#include "frametype.h"
+#include "maincontrol.h"
+#include "modalhooks.h"
+#include "promptdialog.h"
+#include "title.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+const char *const kOffImage = ":/Image/img/off.png";
+const char *const kOnImage = ":/Image/img/on.png";
+const char *const kNotConnectedStyle = "color: rgb(255,140,0);";
+const char *const kConnectedStyle = "color:#00EE00;";
+
+} // namespace
+
+MainView::MainView(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::MainView)
+{
+    ui->setupUi(this);
+    AllData::CurrentChannel = ui->tabWidget->currentIndex();
+
+    // The link lives in its own thread: all four connections are queued.
+    CommunicationThread *link = CommunicationThread::getInstance();
+    connect(this, SIGNAL(CommunicationWrite(QByteArray,QByteArray)),
+            link, SLOT(Write(QByteArray,QByteArray)));
+    connect(this, SIGNAL(CommunicationClose()), link, SLOT(Close()));
+    connect(link, SIGNAL(ReadyRead(QByteArray)), this, SLOT(CommunicationData(QByteArray)));
+    connect(link, SIGNAL(CommunicationCheckout(int)), this, SLOT(CommunicationCheckout(int)));
+
+    connect(ui->widget_5, SIGNAL(windowChange(int)), this, SIGNAL(windowChange(int)));
+    connect(ui->widget_5, SIGNAL(titlePull(QPoint)), this, SIGNAL(titlePull(QPoint)));
+
+    prompt = new PromptDialog(QLabel::tr("错误提示"), QLabel::tr("错误文本"), PromptError, this);
+
+    connect(ui->widget_MainControl, SIGNAL(refreshData()), this, SLOT(refreshData()));
+    connect(ui->widget_MainControl, SIGNAL(ChangeLanguage(int)), this, SIGNAL(ChangeLanguage(int)));
+
+    refreshPages();
+
+    firstDataTimer = new QTimer(this);
+    firstDataTimer->setSingleShot(true);
+    connect(firstDataTimer, SIGNAL(timeout()), this, SLOT(SendFirstData()));
+
+    modeNamesChinese = QStringList{QStringLiteral("K歌"), QStringLiteral("唱将"),
+                                   QStringLiteral("大"),  QStringLiteral("中"),
+                                   QStringLiteral("专业"), QStringLiteral("魔音"),
+                                   QStringLiteral("小"),  QStringLiteral("会议")};
+    modeNamesEnglish = QStringList{QStringLiteral("MODE1"),      QStringLiteral("MODE2"),
+                                   QStringLiteral("BIG Hall"),   QStringLiteral("MID HALL"),
+                                   QStringLiteral("MODE3"),      QStringLiteral("MODE4"),
+                                   QStringLiteral("SMALL HALL"), QStringLiteral("CONFERENCE")};
+}
+
+MainView::~MainView()
+{
+    delete ui;
+}
+
+void MainView::refreshPages()
+{
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        refreshChannelPage(channel);
+    ui->widget_MainControl->refresh();
+}
+
+void MainView::retranslate()
+{
+    ui->tabWidget->setTabText(ChannelMusic, QLabel::tr("音乐"));
+    ui->tabWidget->setTabText(ChannelMic, QLabel::tr("麦克风"));
+    ui->tabWidget->setTabText(ChannelEffect, QLabel::tr("效果"));
+    ui->tabWidget->setTabText(ChannelCentre, QLabel::tr("中置输出"));
+    ui->tabWidget->setTabText(ChannelSub, QLabel::tr("超低音输出"));
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        retranslateChannelPage(channel);
+    ui->widget_MainControl->retranslate();
+    prompt->retranslate();
+}
+
+void MainView::refreshChannelPage(int /*channel*/)
+{
+    // The tabs hold empty pages until the equaliser host pages take their
+    // place; those refresh here.
+}
+
+void MainView::retranslateChannelPage(int /*channel*/)
+{
+    // As refreshChannelPage: the equaliser host pages retranslate here.
+}
+
+void MainView::on_tabWidget_currentChanged(int index)
+{
+    AllData::CurrentChannel = index;
+}
+
+void MainView::refreshData()
+{
+    refreshPages();
+}
+
+void MainView::SendFirstData()
+{
+    emit CommunicationWrite(AllData::makeFlag(1, ModeRecall, GroupMode, AllData::CurrentMode),
+                            AllData::makeFrame(ModeRecall, GroupMode, AllData::CurrentMode, 1.0f));
+}
+
+void MainView::CommunicationCheckout(int num)
+{
+    switch (num) {
+    case NetConnected:
+    case SerialConnected:
+        // Link open request; the device's answer starts the download.
+        emit CommunicationWrite(AllData::makeFlag(1, LinkControl, 127, -1),
+                                AllData::makeFrame(LinkControl, GroupLink, 127, 0));
+        break;
+    case SerialLost:
+        AllData::CommandPending = false;
+        // A reset cut off by the unplug is over; the next connect must not
+        // end as its completion.
+        AllData::FactoryResetPending = false;
+        showNotConnected(QLabel::tr("设备未连接"));
+        showPrompt(QLabel::tr("设备没反应了！"), QLabel::tr("USB接口已断开！"), PromptError);
+        break;
+    case SerialNoReply:
+        AllData::CommandPending = false;
+        AllData::FactoryResetPending = false;
+        // The link gave the message up but stays open; close it, so that it
+        // matches the indicator and the next connect opens it anew.
+        emit CommunicationClose();
+        showNotConnected(QLabel::tr("设备未连接"));
+        showPrompt(QLabel::tr("设备没反应了！"),
+                   QLabel::tr("请检查设备状态以及USB接口是否松动，并重复当前操作以确保通讯正常！"),
+                   PromptError);
+        break;
+    case SerialFailed:
+        AllData::CommandPending = false;
+        AllData::FactoryResetPending = false;
+        showNotConnected(QLabel::tr("设备未连接"));
+        showPrompt(QLabel::tr("连接设备失败！"),
+                   QLabel::tr("连接设备失败！请检查数据连接线是否接好，以及软件版本是否与设备配套！"),
+                   PromptError);
+        break;
+    case NetFailed:
+        AllData::CommandPending = false;
+        AllData::FactoryResetPending = false;
+        showPrompt(QLabel::tr("连接设备失败！"),
+                   QLabel::tr("连接设备失败！请检查网络是否状态良好，以及软件版本是否与设备配套！"),
+                   PromptError);
+        break;
+    case NetNoReply:
+        AllData::CommandPending = false;
+        AllData::FactoryResetPending = false;
+        emit CommunicationClose();
+        showPrompt(QLabel::tr("设备没反应了！"),
+                   QLabel::tr("请检查网络状态以及设备状态，并重复当前操作以确保通讯正常！"),
+                   PromptError);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::CommunicationData(QByteArray chunk)
+{
+    const DeviceReply::Outcome outcome = DeviceReply::apply(chunk);
+    switch (outcome.step) {
+    case DeviceReply::Nothing:
+        break;
+    case DeviceReply::RequestBlock:
+        requestBlock(outcome.block);
+        break;
+    case DeviceReply::LinkClosed:
+        emit CommunicationClose();
+        showNotConnected(QLabel::tr("设备已断开"));
+        break;
+    case DeviceReply::EffectModeRecalled:
+        refreshChannelPage(ChannelEffect);
+        showPrompt(QLabel::tr("调用完成！"), QLabel::tr("效果模式调用完成！"), PromptDone);
+        break;
+    case DeviceReply::FactoryResetStarted:
+        firstDataTimer->start(FactoryRecallDelayMs);
+        break;
+    case DeviceReply::ModeRecalled:
+        refreshPages();
+        if (AllData::Language == 0)
+            showPrompt(QStringLiteral("調用完成！"), QStringLiteral("調用模式完成！"), PromptDone);
+        else if (AllData::Language == 1)
+            showPrompt(QLabel::tr("Load！"), QStringLiteral("Load User Mode complete!"), PromptDone);
+        break;
+    case DeviceReply::ModeStored:
+        showPrompt(QLabel::tr("保存完成！"), QLabel::tr(" 保存完成！"), PromptDone);
+        break;
+    case DeviceReply::FactoryRestored:
+        refreshPages();
+        if (AllData::Language == 0)
+            showPrompt(QStringLiteral("恢复成功！"), QStringLiteral("成功恢复出厂设置！"), PromptDone);
+        else
+            showPrompt(QStringLiteral("Restore success！"),
+                       QStringLiteral("succeed restore factory setting！"), PromptDone);
+        break;
+    case DeviceReply::DownloadComplete:
+        refreshPages();
+        if (CommunicationThread::getInstance()->linkType == LinkSerial)
+            showConnected();
+        showPrompt(QLabel::tr("连接完成！"), QLabel::tr("     设备连接完成！"), PromptDone);
+        break;
+    case DeviceReply::NoResponse:
+        // The reply came short; the user repeats the recall.
+        showPrompt(QLabel::tr("设备没反应了！"),
+                   QLabel::tr("请检查设备状态以及USB接口是否松动，并重复当前操作以确保通讯正常！"),
+                   PromptError);
+        break;
+    }
+}
+
+void MainView::requestBlock(int block)
+{
+    emit CommunicationWrite(AllData::makeFlag(block, BlockRead, -1, -1),
+                            AllData::makeFrame(BlockRead, block, -1, 0));
+}
+
+void MainView::showNotConnected(const QString &text)
+{
+    ui->widget_MainControl->showConnectState(QString::fromLatin1(kOffImage), text,
+                                             QString::fromLatin1(kNotConnectedStyle));
+}
+
+void MainView::showConnected()
+{
+    ui->widget_MainControl->showConnectState(QString::fromLatin1(kOnImage), QLabel::tr("已连接"),
+                                             QString::fromLatin1(kConnectedStyle));
+}
+
+void MainView::showPrompt(const QString &title, const QString &text, int kind)
+{
+    prompt->setPromptText(title, text, kind);
+    prompt->setModal(true);
+    ModalHooks::exec(prompt);
+}
+
+void MainView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void MainView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+}

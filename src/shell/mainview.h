@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class PromptDialog;
+class QTimer;
+
+namespace Ui {
+class MainView;
+}
+
+// The content of the main window: the title bar, the control strip and the
+// five channel tabs. It is the interface's partner of the device link: it
+// hands the pages' messages to the link, turns every reply the link accepts
+// into model values, page refreshes and prompts, and keeps the control
+// strip's connect indicator in step with the link's status.
+class MainView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainView(QWidget *parent = nullptr);
+    ~MainView() override;
+
+    // Called by the main window on a language change.
+    void retranslate();
+    // Fills every page from the model; nothing is sent.
+    void refreshPages();
+
+    // How long after the device confirms a factory reset the mode recall
+    // goes out.
+    static constexpr int FactoryRecallDelayMs = 800;
+
+signals:
+    void CommunicationWrite(QByteArray flag, QByteArray frame);
+    void CommunicationClose();
+    void windowChange(int way);
+    void titlePull(QPoint pos);
+    void ChangeLanguage(int num);
+
+public slots:
+    void SendFirstData();
+    void on_tabWidget_currentChanged(int index);
+    void CommunicationData(QByteArray chunk);
+    void CommunicationCheckout(int num);
+    void refreshData();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The channel page of one tab; the equaliser host pages fill these in.
+    void refreshChannelPage(int channel);
+    void retranslateChannelPage(int channel);
+
+    void requestBlock(int block);
+    void showNotConnected(const QString &text);
+    void showConnected();
+    // Refills the one prompt dialog and runs it modally. A prompt that comes
+    // while another is open rewrites the open one and returns at once.
+    void showPrompt(const QString &title, const QString &text, int kind);
+
+    Ui::MainView *ui;
+    PromptDialog *prompt;
+    // The eight stored modes by name, in both languages; nothing reads them.
+    QStringList modeNamesChinese;
+    QStringList modeNamesEnglish;
+    QTimer *firstDataTimer;
+};

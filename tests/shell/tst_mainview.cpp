@@ -1,0 +1,403 @@
+#include "alldata.h"
+#include "communicationthread.h"
+#include "maincontrol.h"
+#include "mainview.h"
+#include "modalhooks.h"
+#include "modelreset.h"
+#include "promptdialog.h"
+#include "resourcebundle.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(static_cast<char>(v));
+    return out;
+}
+
+QByteArray ack(int kind, int sub, int extra = 0)
+{
+    return bytes({0x35, 0x82, kind, sub}) + QByteArray(extra, '\x0A');
+}
+
+QByteArray block(int k, int length, QByteArray data = {})
+{
+    data.prepend(bytes({0x10, k}));
+    data.append(QByteArray(qMax(0, length - data.size()), '\0'));
+    return data;
+}
+
+QByteArray blockRequestFlag(int k)
+{
+    return AllData::makeFlag(k, BlockRead, -1, -1);
+}
+
+// What a prompt showed when it was run.
+struct Shown {
+    QString title;
+    QString text;
+    QString icon;
+};
+
+const QString kOff = QStringLiteral("border-image: url(:/Image/img/off.png);");
+const QString kOn = QStringLiteral("border-image: url(:/Image/img/on.png);");
+const QString kNoResponseText =
+    QStringLiteral("请检查设备状态以及USB接口是否松动，并重复当前操作以确保通讯正常！");
+
+} // namespace
+
+class MainViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void statusTable_data();
+    void statusTable();
+    void indicatorIsSquared_data();
+    void indicatorIsSquared();
+    void replies_data();
+    void replies();
+    void factoryResetRecallsAfterAPause();
+    void secondPromptRewritesTheOpenOne();
+    void tabChangeSetsTheChannel();
+    void stripRefreshRequestRefreshesPages();
+    void retranslateFollowsTheTranslator();
+
+private:
+    MainControl *strip() const { return view->findChild<MainControl *>("widget_MainControl"); }
+    QPushButton *connButton() const { return strip()->findChild<QPushButton *>("pushButton_conn"); }
+    QLabel *connLabel() const { return strip()->findChild<QLabel *>("label_conn"); }
+    // A known connected look, so that a reaction that leaves the indicator
+    // alone can be told from one that resets it.
+    void markConnected() const
+    {
+        strip()->showConnectState(":/Image/img/on.png", "sentinel", "color:#00EE00;");
+    }
+
+    MainView *view = nullptr;
+    QList<Shown> shown;
+};
+
+void MainViewTest::initTestCase()
+{
+    initResourceBundle();
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void MainViewTest::init()
+{
+    ModelReset::resetAll();
+    shown.clear();
+    ModalHooks::dialogHook = [this](QDialog *dialog) {
+        const QString icon = dialog->findChild<QPushButton *>("pushButton")->styleSheet();
+        shown.append({dialog->windowTitle(), dialog->findChild<QLabel *>("label")->text(),
+                      icon.contains("devices1") ? "done" : icon.contains("error1") ? "error" : ""});
+        return int(QDialog::Accepted);
+    };
+    view = new MainView;
+}
+
+void MainViewTest::cleanup()
+{
+    delete view;
+    view = nullptr;
+    ModalHooks::reset();
+    CommunicationThread::getInstance()->linkType = LinkNone;
+}
+
+void MainViewTest::statusTable_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("opensLink");
+    QTest::addColumn<bool>("closesLink");
+    QTest::addColumn<bool>("pendingAfter");      // CommandPending
+    QTest::addColumn<bool>("resetPendingAfter"); // FactoryResetPending
+    QTest::addColumn<bool>("notConnected");      // the indicator is reset
+    QTest::addColumn<QString>("title");          // empty: no prompt
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("network connected") << 1 << true << false << true << true << false << "" << "";
+    QTest::newRow("serial connected") << 2 << true << false << true << true << false << "" << "";
+    QTest::newRow("serial port lost") << 404 << false << false << false << false << true
+                                      << "设备没反应了！" << "USB接口已断开！";
+    QTest::newRow("serial no reply") << -1 << false << true << false << false << true
+                                     << "设备没反应了！" << kNoResponseText;
+    QTest::newRow("serial failed")
+        << -2 << false << false << false << false << true << "连接设备失败！"
+        << "连接设备失败！请检查数据连接线是否接好，以及软件版本是否与设备配套！";
+    QTest::newRow("network failed")
+        << -3 << false << false << false << false << false << "连接设备失败！"
+        << "连接设备失败！请检查网络是否状态良好，以及软件版本是否与设备配套！";
+    QTest::newRow("network no reply")
+        << -11 << false << true << false << false << false << "设备没反应了！"
+        << "请检查网络状态以及设备状态，并重复当前操作以确保通讯正常！";
+    QTest::newRow("unknown code") << 7 << false << false << true << true << false << "" << "";
+}
+
+void MainViewTest::statusTable()
+{
+    QFETCH(int, code);
+    QFETCH(bool, opensLink);
+    QFETCH(bool, closesLink);
+    QFETCH(bool, pendingAfter);
+    QFETCH(bool, resetPendingAfter);
+    QFETCH(bool, notConnected);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    markConnected();
+    AllData::CommandPending = true;
+    AllData::FactoryResetPending = true;
+    QSignalSpy writes(view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QSignalSpy closes(view, SIGNAL(CommunicationClose()));
+
+    view->CommunicationCheckout(code);
+
+    if (opensLink) {
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(writes.at(0).at(0).toByteArray(), bytes({0x35, 0x82, 0x01, 0x7F}));
+        QCOMPARE(writes.at(0).at(1).toByteArray(), QByteArray("\xA5t6093\x02\x01\x7F"));
+    } else {
+        QCOMPARE(writes.count(), 0);
+    }
+    QCOMPARE(closes.count(), closesLink ? 1 : 0);
+    QCOMPARE(AllData::CommandPending, pendingAfter);
+    QCOMPARE(AllData::FactoryResetPending, resetPendingAfter);
+    if (notConnected) {
+        QCOMPARE(connButton()->styleSheet(), kOff);
+        QCOMPARE(connLabel()->text(), QString("设备未连接"));
+        QCOMPARE(connLabel()->styleSheet(), QString("color: rgb(255,140,0);"));
+    } else {
+        QCOMPARE(connButton()->styleSheet(), kOn);
+        QCOMPARE(connLabel()->text(), QString("sentinel"));
+    }
+    if (title.isEmpty()) {
+        QCOMPARE(shown.count(), 0);
+    } else {
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).title, title);
+        QCOMPARE(shown.at(0).text, text);
+        QCOMPARE(shown.at(0).icon, QString("error"));
+    }
+}
+
+void MainViewTest::indicatorIsSquared_data()
+{
+    QTest::addColumn<QRect>("before");
+    QTest::addColumn<QRect>("after");
+    QTest::newRow("wide") << QRect(20, 30, 60, 40) << QRect(30, 30, 40, 40);
+    QTest::newRow("tall") << QRect(20, 30, 41, 60) << QRect(20, 39, 41, 41);
+    QTest::newRow("square") << QRect(5, 6, 50, 50) << QRect(5, 6, 50, 50);
+}
+
+void MainViewTest::indicatorIsSquared()
+{
+    QFETCH(QRect, before);
+    QFETCH(QRect, after);
+
+    // Both ways of resetting the indicator square the button. The form's
+    // 50 x 50 minimum would hide the rule on rectangles this small.
+    connButton()->setMinimumSize(0, 0);
+    connButton()->setGeometry(before);
+    view->CommunicationCheckout(SerialFailed);
+    QCOMPARE(connButton()->geometry(), after);
+
+    connButton()->setGeometry(before);
+    view->CommunicationData(ack(1, 0x00));
+    QCOMPARE(connButton()->geometry(), after);
+}
+
+void MainViewTest::replies_data()
+{
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("resetPending");
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<QList<QByteArray>>("writes"); // flags of the messages sent
+    QTest::addColumn<bool>("closesLink");
+    QTest::addColumn<QString>("indicator"); // label text; "sentinel": untouched
+    QTest::addColumn<QString>("title");     // empty: no prompt
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("icon");
+
+    const QList<QByteArray> none;
+    const QByteArray block5 = block(5, 32, bytes({33}));
+    QTest::newRow("link opened") << ack(1, 0x7F) << 0 << false << 1 << QList<QByteArray>{blockRequestFlag(1)}
+                                 << false << "sentinel" << "" << "" << "";
+    QTest::newRow("device closed the link") << ack(1, 0x00) << 0 << true << 1 << none << true
+                                            << "设备已断开" << "" << "" << "";
+    for (int k = 1; k <= 4; ++k) {
+        QTest::addRow("block %d", k) << block(k, 90) << 0 << false << 1
+                                     << QList<QByteArray>{blockRequestFlag(k + 1)} << false
+                                     << "sentinel" << "" << "" << "";
+    }
+    QTest::newRow("download over serial") << block5 << 0 << false << 1 << none << false << "已连接"
+                                          << "连接完成！" << "     设备连接完成！" << "done";
+    QTest::newRow("download over network") << block5 << 0 << false << 2 << none << false
+                                           << "sentinel" << "连接完成！" << "     设备连接完成！"
+                                           << "done";
+    QTest::newRow("factory reset done") << block5 << 0 << true << 1 << none << false << "sentinel"
+                                        << "恢复成功！" << "成功恢复出厂设置！" << "done";
+    QTest::newRow("factory reset done, English")
+        << block5 << 1 << true << 1 << none << false << "sentinel" << "Restore success！"
+        << "succeed restore factory setting！" << "done";
+    QTest::newRow("mode recalled") << ack(9, 2, 171) << 0 << false << 1 << none << false
+                                   << "sentinel" << "調用完成！" << "調用模式完成！" << "done";
+    QTest::newRow("mode recalled, English")
+        << ack(9, 2, 171) << 1 << false << 1 << none << false << "sentinel" << "Load！"
+        << "Load User Mode complete!" << "done";
+    QTest::newRow("mode recalled during a reset")
+        << ack(9, 2, 171) << 0 << true << 1 << QList<QByteArray>{blockRequestFlag(5)} << false
+        << "sentinel" << "" << "" << "";
+    QTest::newRow("mode recall cut short") << ack(9, 2, 100) << 0 << false << 1 << none << false
+                                           << "sentinel" << "设备没反应了！" << kNoResponseText
+                                           << "error";
+    QTest::newRow("effect mode recalled") << ack(4, 0x1B, 10) << 0 << false << 1 << none << false
+                                          << "sentinel" << "调用完成！" << "效果模式调用完成！"
+                                          << "done";
+    QTest::newRow("mode stored") << ack(0x12, 1) << 0 << false << 1 << none << false << "sentinel"
+                                 << "保存完成！" << " 保存完成！" << "done";
+    QTest::newRow("parameter acknowledged") << ack(3, 4) << 0 << false << 1 << none << false
+                                            << "sentinel" << "" << "" << "";
+}
+
+void MainViewTest::replies()
+{
+    QFETCH(QByteArray, chunk);
+    QFETCH(int, language);
+    QFETCH(bool, resetPending);
+    QFETCH(int, linkType);
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(bool, closesLink);
+    QFETCH(QString, indicator);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, icon);
+
+    AllData::Language = language;
+    AllData::FactoryResetPending = resetPending;
+    CommunicationThread::getInstance()->linkType = linkType;
+    markConnected();
+    QSignalSpy written(view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QSignalSpy closes(view, SIGNAL(CommunicationClose()));
+
+    view->CommunicationData(chunk);
+
+    QList<QByteArray> flags;
+    for (const QList<QVariant> &call : written)
+        flags << call.at(0).toByteArray();
+    QCOMPARE(flags, writes);
+    QCOMPARE(closes.count(), closesLink ? 1 : 0);
+    QCOMPARE(connLabel()->text(), indicator);
+    if (indicator == QLatin1String("已连接")) {
+        QCOMPARE(connButton()->styleSheet(), kOn);
+        QCOMPARE(connLabel()->styleSheet(), QString("color:#00EE00;"));
+    } else if (indicator == QLatin1String("设备已断开")) {
+        QCOMPARE(connButton()->styleSheet(), kOff);
+        QCOMPARE(connLabel()->styleSheet(), QString("color: rgb(255,140,0);"));
+    }
+    if (title.isEmpty()) {
+        QCOMPARE(shown.count(), 0);
+    } else {
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).title, title);
+        QCOMPARE(shown.at(0).text, text);
+        QCOMPARE(shown.at(0).icon, icon);
+    }
+    if (chunk.startsWith(bytes({0x10, 5})))
+        QCOMPARE(strip()->slider(0)->value(), 33); // the pages were refreshed
+}
+
+void MainViewTest::factoryResetRecallsAfterAPause()
+{
+    AllData::CurrentMode = 6;
+    QSignalSpy written(view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QElapsedTimer clock;
+    clock.start();
+    view->CommunicationData(ack(8, 0xFF));
+    QCOMPARE(AllData::FactoryResetPending, true);
+    QCOMPARE(written.count(), 0);
+    QCOMPARE(shown.count(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, 3000);
+    QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(written.at(0).at(0).toByteArray(), bytes({0x35, 0x82, 0x09, 6}));
+    QCOMPARE(written.at(0).at(1).toByteArray(),
+             QByteArray("\xA5t6093\x05\x09\x06\x10\x01\x08", 12));
+}
+
+void MainViewTest::secondPromptRewritesTheOpenOne()
+{
+    // The real modal loop: a status that arrives while a prompt is open is
+    // handled inside it and rewrites that prompt.
+    ModalHooks::reset();
+    auto *dialog = view->findChild<PromptDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(dialog);
+    QString titleInside;
+    QString textInside;
+    bool visibleInside = false;
+    QTimer::singleShot(50, this, [&] {
+        QTest::ignoreMessage(QtWarningMsg, "QDialog::exec: Recursive call detected");
+        view->CommunicationCheckout(NetNoReply); // returns at once
+        titleInside = dialog->windowTitle();
+        textInside = dialog->findChild<QLabel *>("label")->text();
+        visibleInside = dialog->isVisible();
+        dialog->accept();
+    });
+    view->CommunicationCheckout(SerialFailed);
+
+    QVERIFY(visibleInside);
+    QCOMPARE(titleInside, QString("设备没反应了！"));
+    QCOMPARE(textInside, QString("请检查网络状态以及设备状态，并重复当前操作以确保通讯正常！"));
+    QVERIFY(!dialog->isVisible());
+}
+
+void MainViewTest::tabChangeSetsTheChannel()
+{
+    auto *tabs = view->findChild<QTabWidget *>("tabWidget");
+    QCOMPARE(tabs->count(), 5);
+    tabs->setCurrentIndex(4);
+    QCOMPARE(AllData::CurrentChannel, 4);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(AllData::CurrentChannel, 1);
+}
+
+void MainViewTest::stripRefreshRequestRefreshesPages()
+{
+    AllData::MicVolume = 47;
+    emit strip()->refreshData();
+    QCOMPARE(strip()->slider(1)->value(), 47);
+}
+
+void MainViewTest::retranslateFollowsTheTranslator()
+{
+    QTranslator english;
+    QVERIFY(english.load(":/language/en.qm"));
+    QCoreApplication::installTranslator(&english);
+    view->retranslate();
+    QCoreApplication::removeTranslator(&english);
+
+    auto *tabs = view->findChild<QTabWidget *>("tabWidget");
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    QCOMPARE(texts, QStringList({"Music", "MIC", "EFF", "CEN", "SUB"}));
+    QCOMPARE(connLabel()->text(), QString("Not Connected"));
+}
+
+QTEST_MAIN(MainViewTest)
+#include "tst_mainview.moc"

@@ -1,0 +1,321 @@
+#include "alldata.h"
+#include "communicationthread.h"
+#include "deviceimage.h"
+#include "fakedevice.h"
+#include "imagelayout.h"
+#include "maincontrol.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "modalhooks.h"
+#include "modelreset.h"
+#include "mylineedit.h"
+#include "promptdialog.h"
+#include "resourcebundle.h"
+#include "systemcontrol.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMutex>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+// The whole road through the real link to the fake device on a
+// pseudo-terminal: connect, download, recalls, factory reset, the device
+// closing the link, a device that stops answering and no port at all.
+namespace {
+
+struct Shown {
+    QString title;
+    QString text;
+};
+
+QByteArray block5Record(int musicVolume, int mode)
+{
+    QByteArray b(32, '\0');
+    b[0] = '\x10';
+    b[1] = '\x05';
+    const int values[] = {musicVolume, 70, 20, 44, 75, 10, 55, 65, 30, mode,
+                          0, 0, 0, 1, 0, 0, 1, 3, 2, 1, 0, 7, 0};
+    for (int i = 0; i < int(sizeof(values) / sizeof(values[0])); ++i)
+        b[2 + i] = static_cast<char>(values[i]);
+    return b;
+}
+
+QByteArray linkOpenFrame()
+{
+    return AllData::makeFrame(LinkControl, GroupLink, 127, 0);
+}
+
+QByteArray readFrame(int block)
+{
+    return AllData::makeFrame(BlockRead, block, -1, 0);
+}
+
+QByteArray recallFrame(int mode)
+{
+    return AllData::makeFrame(ModeRecall, GroupMode, mode, 1.0f);
+}
+
+} // namespace
+
+class MainViewDeviceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void connectDownloadsTheDevice();
+    void modeRecallFromTheStrip();
+    void factoryReset();
+    void deviceClosesTheLink();
+    void silentDeviceIsGivenUp();
+    void noPortAtAll();
+
+private:
+    MainControl *strip() const { return view->findChild<MainControl *>("widget_MainControl"); }
+    QPushButton *connButton() const { return strip()->findChild<QPushButton *>("pushButton_conn"); }
+    QLabel *connLabel() const { return strip()->findChild<QLabel *>("label_conn"); }
+    void usePorts(const QStringList &names);
+    void pressConnect();
+    // Connects to the fake device and waits for the download to finish.
+    void connectDevice();
+
+    FakeDevice device;
+    QMutex portsMutex;
+    QStringList ports;
+    MainWindow *window = nullptr;
+    MainView *view = nullptr;
+    QList<Shown> shown;
+    // Runs inside a dialog's modal wait (the system settings), once.
+    std::function<void(QDialog *)> insideDialog;
+};
+
+void MainViewDeviceTest::initTestCase()
+{
+    initResourceBundle();
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QVERIFY(device.start());
+    CommunicationThread::setPortLister([this] {
+        QMutexLocker lock(&portsMutex);
+        return ports;
+    });
+}
+
+void MainViewDeviceTest::init()
+{
+    ModelReset::resetAll();
+    shown.clear();
+    insideDialog = nullptr;
+    ModalHooks::dialogHook = [this](QDialog *dialog) {
+        if (qobject_cast<PromptDialog *>(dialog))
+            shown.append({dialog->windowTitle(), dialog->findChild<QLabel *>("label")->text()});
+        if (insideDialog) {
+            const auto run = insideDialog;
+            insideDialog = nullptr;
+            run(dialog);
+        }
+        return int(QDialog::Accepted);
+    };
+    device.setSilent(false);
+    device.setImage(distinctImage(EchoPlusEcho, 1));
+    device.setBlock5(block5Record(33, 3));
+    device.clearReceived();
+    usePorts({device.ptyPath()});
+
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    view = window->findChild<MainView *>();
+    QVERIFY(view);
+}
+
+void MainViewDeviceTest::cleanup()
+{
+    QMetaObject::invokeMethod(CommunicationThread::getInstance(), "Close",
+                              Qt::BlockingQueuedConnection);
+    delete window;
+    window = nullptr;
+    view = nullptr;
+    ModalHooks::reset();
+}
+
+void MainViewDeviceTest::cleanupTestCase()
+{
+    CommunicationThread::setPortLister(nullptr);
+    device.stop();
+}
+
+void MainViewDeviceTest::usePorts(const QStringList &names)
+{
+    QMutexLocker lock(&portsMutex);
+    ports = names;
+}
+
+void MainViewDeviceTest::pressConnect()
+{
+    QTest::mouseClick(connButton(), Qt::LeftButton);
+}
+
+void MainViewDeviceTest::connectDevice()
+{
+    pressConnect();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+    QCOMPARE(shown.last().title, QString("连接完成！"));
+    QCOMPARE(connLabel()->text(), QString("已连接"));
+    shown.clear();
+    device.clearReceived();
+}
+
+void MainViewDeviceTest::connectDownloadsTheDevice()
+{
+    const QByteArray image = distinctImage(EchoPlusEcho, 1);
+    pressConnect();
+    QCOMPARE(connLabel()->text(), QString("请稍后......"));
+    QVERIFY(AllData::CommandPending);
+
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
+    QCOMPARE(shown.at(0).title, QString("连接完成！"));
+    QCOMPARE(shown.at(0).text, QString("     设备连接完成！"));
+    QCOMPARE(device.received(), (QList<QByteArray>{linkOpenFrame(), readFrame(1), readFrame(2),
+                                                   readFrame(3), readFrame(4), readFrame(5)}));
+
+    // The model holds the device's image (block 3 carries only the table of
+    // its mode) and its system values.
+    const QByteArray model = ImageLayout::build();
+    QCOMPARE(model.left(152), image.left(152));
+    QCOMPARE(model.mid(162, 9), image.mid(162, 9));
+    QCOMPARE(AllData::MusicVolume, 33);
+    QCOMPARE(AllData::MicVolume, 44);
+    QCOMPARE(AllData::EffectVolume, 55);
+    QCOMPARE(AllData::CurrentMode, 3);
+    QCOMPARE(AllData::MusicKey, 7);
+    QVERIFY(!AllData::CommandPending);
+
+    // The strip shows them, and the link as on.
+    QCOMPARE(strip()->slider(0)->value(), 33);
+    QCOMPARE(strip()->lineEdit(1)->text(), QString("44"));
+    QCOMPARE(strip()->slider(2)->value(), 55);
+    QCOMPARE(strip()->modeButton(3)->styleSheet(), AllData::StyleSelected);
+    QCOMPARE(connButton()->styleSheet(), QString("border-image: url(:/Image/img/on.png);"));
+    QCOMPARE(connLabel()->text(), QString("已连接"));
+    QCOMPARE(connLabel()->styleSheet(), QString("color:#00EE00;"));
+}
+
+void MainViewDeviceTest::modeRecallFromTheStrip()
+{
+    connectDevice();
+    const QByteArray stored = distinctImage(EchoPlusRev, 9);
+    device.setImage(stored);
+
+    QTest::mouseClick(strip()->modeButton(6), Qt::LeftButton);
+    QVERIFY(AllData::CommandPending);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
+    QCOMPARE(shown.at(0).title, QString("調用完成！"));
+    QCOMPARE(shown.at(0).text, QString("調用模式完成！"));
+    QCOMPARE(device.received(), QList<QByteArray>{recallFrame(6)});
+
+    QCOMPARE(ImageLayout::build().left(171), stored.left(171));
+    QCOMPARE(AllData::CurrentMode, 6);
+    QVERIFY(!AllData::CommandPending);
+    QCOMPARE(strip()->modeButton(6)->styleSheet(), AllData::StyleSelected);
+    QCOMPARE(connLabel()->text(), QString("已连接"));
+}
+
+void MainViewDeviceTest::factoryReset()
+{
+    connectDevice();
+    device.setImage(distinctImage(EchoPlusEcho, 20));
+    device.setBlock5(block5Record(11, 3));
+
+    // The user opens the system settings, presses the reset button and
+    // answers its question with OK.
+    insideDialog = [](QDialog *settings) {
+        QVERIFY(qobject_cast<SystemControl *>(settings));
+        QTest::mouseClick(settings->findChild<QPushButton *>("pushButton_reset"), Qt::LeftButton);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(strip()->findChild<QPushButton *>("pushButton_systemSet"), Qt::LeftButton);
+    QCOMPARE(shown.size(), 1); // the question
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, 5000);
+    QVERIFY2(clock.elapsed() >= 800, qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(shown.at(1).title, QString("恢复成功！"));
+    QCOMPARE(shown.at(1).text, QString("成功恢复出厂设置！"));
+    const QList<QByteArray> frames = device.received();
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(frames.at(0), AllData::makeFrame(FactoryReset, GroupSystem, SystemItemFactoryReset, -1));
+    QCOMPARE(frames.at(1), recallFrame(3));
+    QCOMPARE(frames.at(2), readFrame(5));
+
+    QCOMPARE(ImageLayout::build().left(152), distinctImage(EchoPlusEcho, 20).left(152));
+    QCOMPARE(AllData::MusicVolume, 11);
+    QCOMPARE(strip()->slider(0)->value(), 11);
+    QVERIFY(!AllData::FactoryResetPending);
+    QVERIFY(!AllData::CommandPending);
+    QCOMPARE(connLabel()->text(), QString("已连接"));
+}
+
+void MainViewDeviceTest::deviceClosesTheLink()
+{
+    connectDevice();
+    pressConnect(); // connected: the strip asks the device to disconnect
+    QTRY_COMPARE_WITH_TIMEOUT(connLabel()->text(), QString("设备已断开"), 5000);
+    QCOMPARE(connButton()->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
+    QTRY_VERIFY_WITH_TIMEOUT(!CommunicationThread::getInstance()->connected, 2000);
+    QVERIFY(!AllData::CommandPending);
+    QVERIFY(shown.isEmpty());
+
+    // The next press probes the port again and connects.
+    device.clearReceived();
+    pressConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
+    QCOMPARE(shown.at(0).title, QString("连接完成！"));
+    QVERIFY(device.probeCount() > 0);
+    QCOMPARE(device.received().value(0), linkOpenFrame());
+}
+
+void MainViewDeviceTest::silentDeviceIsGivenUp()
+{
+    connectDevice();
+    device.setSilent(true);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(strip()->modeButton(2), Qt::LeftButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 15000);
+    QVERIFY2(clock.elapsed() >= 7000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(shown.at(0).title, QString("设备没反应了！"));
+    QCOMPARE(shown.at(0).text,
+             QString("请检查设备状态以及USB接口是否松动，并重复当前操作以确保通讯正常！"));
+    QCOMPARE(connLabel()->text(), QString("设备未连接"));
+    QCOMPARE(connButton()->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
+    QVERIFY(!AllData::CommandPending);
+    // The given-up link is closed, so the next press connects afresh.
+    QTRY_VERIFY_WITH_TIMEOUT(!CommunicationThread::getInstance()->connected, 2000);
+    device.setSilent(false);
+    shown.clear();
+    connectDevice();
+}
+
+void MainViewDeviceTest::noPortAtAll()
+{
+    usePorts({});
+    pressConnect();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
+    QCOMPARE(shown.at(0).title, QString("连接设备失败！"));
+    QCOMPARE(shown.at(0).text,
+             QString("连接设备失败！请检查数据连接线是否接好，以及软件版本是否与设备配套！"));
+    QCOMPARE(connLabel()->text(), QString("设备未连接"));
+    QCOMPARE(connButton()->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
+    QVERIFY(!AllData::CommandPending);
+    QVERIFY(device.received().isEmpty());
+}
+
+QTEST_MAIN(MainViewDeviceTest)
+#include "tst_mainview_device.moc"
