@@ -13,6 +13,7 @@
 #include "systemcontrol.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIntValidator>
@@ -93,6 +94,10 @@ MainControl::MainControl(QWidget *parent)
             SLOT(init(int)));
 
     promptDialog = new PromptDialog(QLabel::tr("错误提示"), QLabel::tr("错误文本"), PromptError, this);
+
+    // The layout stretches the button again whenever it re-arranges the
+    // strip (a new indicator text is enough); each time it is squared anew.
+    ui->pushButton_conn->installEventFilter(this);
 
     ui->pushButton_ChEn->hide();
     // Nobody listens yet: the main view connects after its form is built.
@@ -436,6 +441,13 @@ void MainControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     squareConnectButton();
+}
+
+bool MainControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->pushButton_conn && event->type() == QEvent::Resize)
+        squareConnectButton();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainControl::showPrompt(const QString &title, const QString &text, int kind)
