@@ -6,7 +6,9 @@
 #include "frametype.h"
 #include "languagefiles.h"
 #include "mainview.h"
+#include "microphoneeqdialog.h"
 #include "modalhooks.h"
+#include "musiceqdialog.h"
 #include "title.h"
 
 #include <QApplication>
@@ -36,6 +38,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, SIGNAL(CommunicationWrite(QByteArray,QByteArray)),
             CommunicationThread::getInstance(), SLOT(Write(QByteArray,QByteArray)));
     connect(mainView, SIGNAL(ChangeLanguage(int)), this, SLOT(LanguageChange(int)));
+
+    // Kept hidden for the whole run.
+    musicEQDialog = new MusicEQDialog(this);
+    microphoneEQDialog = new MicrophoneEQDialog(this);
 }
 
 MainWindow::~MainWindow()

@@ -7,6 +7,8 @@
 class QStackedLayout;
 class QTranslator;
 class MainView;
+class MicrophoneEQDialog;
+class MusicEQDialog;
 
 namespace Ui {
 class MainWindow;
@@ -56,4 +58,6 @@ private:
     QStackedLayout *stackedLayout = nullptr;
     MainView *mainView = nullptr;
     QTranslator *translator = nullptr;
+    MusicEQDialog *musicEQDialog = nullptr;
+    MicrophoneEQDialog *microphoneEQDialog = nullptr;
 };
