@@ -72,7 +72,12 @@ public:
 
     // Writes bytes to the terminal and every TCP client as they are, e.g. a
     // notice such as 35 82 01 00 (the device closed the link) or 35 82 12 ..
-    // (mode stored). Returns once they are written.
+    // (mode stored). Returns once they are written. The link reads only while
+    // a frame is in flight and hands on only a chunk holding that frame's
+    // marker (or the block it asked for); a serial link throws away what
+    // waits before it sends a new frame. So send a notice while the frame it
+    // answers is in flight, e.g. with the device silent. Bytes written while
+    // the link's port is closed wait in the terminal for its next opening.
     void sendUnsolicited(const QByteArray &bytes);
 
     // The answer this device gives to a frame (empty when none).
