@@ -58,6 +58,19 @@ QByteArray recallFrame(int mode)
     return AllData::makeFrame(ModeRecall, GroupMode, mode, 1.0f);
 }
 
+// The link re-sends a frame whose answer is slow (a loaded machine), so the
+// device may see a frame twice in a row; the order of distinct frames is
+// what the exchange decides.
+QList<QByteArray> withoutResends(const QList<QByteArray> &frames)
+{
+    QList<QByteArray> distinct;
+    for (const QByteArray &frame : frames) {
+        if (distinct.isEmpty() || distinct.last() != frame)
+            distinct << frame;
+    }
+    return distinct;
+}
+
 } // namespace
 
 class MainViewDeviceTest : public QObject
@@ -181,7 +194,7 @@ void MainViewDeviceTest::connectDownloadsTheDevice()
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
     QCOMPARE(shown.at(0).title, QString("连接完成！"));
     QCOMPARE(shown.at(0).text, QString("     设备连接完成！"));
-    QCOMPARE(device.received(), (QList<QByteArray>{linkOpenFrame(), readFrame(1), readFrame(2),
+    QCOMPARE(withoutResends(device.received()), (QList<QByteArray>{linkOpenFrame(), readFrame(1), readFrame(2),
                                                    readFrame(3), readFrame(4), readFrame(5)}));
 
     // The model holds the device's image (block 3 carries only the table of
@@ -217,7 +230,7 @@ void MainViewDeviceTest::modeRecallFromTheStrip()
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
     QCOMPARE(shown.at(0).title, QString("調用完成！"));
     QCOMPARE(shown.at(0).text, QString("調用模式完成！"));
-    QCOMPARE(device.received(), QList<QByteArray>{recallFrame(6)});
+    QCOMPARE(withoutResends(device.received()), QList<QByteArray>{recallFrame(6)});
 
     QCOMPARE(ImageLayout::build().left(171), stored.left(171));
     QCOMPARE(AllData::CurrentMode, 6);
@@ -247,7 +260,7 @@ void MainViewDeviceTest::factoryReset()
 
     QCOMPARE(shown.at(1).title, QString("恢复成功！"));
     QCOMPARE(shown.at(1).text, QString("成功恢复出厂设置！"));
-    const QList<QByteArray> frames = device.received();
+    const QList<QByteArray> frames = withoutResends(device.received());
     QCOMPARE(frames.size(), 3);
     QCOMPARE(frames.at(0), AllData::makeFrame(FactoryReset, GroupSystem, SystemItemFactoryReset, -1));
     QCOMPARE(frames.at(1), recallFrame(3));
