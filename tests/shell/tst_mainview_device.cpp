@@ -159,7 +159,7 @@ void MainViewDeviceTest::cleanup()
 
 void MainViewDeviceTest::cleanupTestCase()
 {
-    CommunicationThread::setPortLister(nullptr);
+    CommunicationThread::setPortLister([] { return QStringList(); }); // never the machine's own ports
     device.stop();
 }
 

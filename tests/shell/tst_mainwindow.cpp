@@ -252,7 +252,7 @@ void TestMainWindow::exitWithDeviceWaitsForCloseMessage()
     QTRY_VERIFY(device.received().contains(closeFrame()));
 
     QMetaObject::invokeMethod(link, "Close", Qt::BlockingQueuedConnection);
-    CommunicationThread::setPortLister(nullptr);
+    CommunicationThread::setPortLister([] { return QStringList(); }); // never the machine's own ports
 }
 
 void TestMainWindow::languageChange_data()
