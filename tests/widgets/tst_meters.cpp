@@ -31,6 +31,8 @@ private slots:
     void unlitHeight();
     void oneMeterLightsLowerPart();
     void stereoMeterLightsEachBar();
+    void methodOrder_data();
+    void methodOrder();
 };
 
 void MetersTest::valuesClampToRange_data()
@@ -144,6 +146,40 @@ void MetersTest::stereoMeterLightsEachBar()
     QCOMPARE(QColor(image.pixel(67, y)), Unlit);  // right bar not
     QVERIFY(QColor(image.pixel(67, betweenLines(5))) != Unlit); // right bar lit low down
     QCOMPARE(watch.warnings(), QStringList());
+}
+
+void MetersTest::methodOrder_data()
+{
+    QTest::addColumn<bool>("oneBar");
+    QTest::addColumn<QStringList>("ownMethods");
+    const QStringList shared{"valueLChanged(double)", "valueRChanged(double)",
+                             "setColorBg(QColor)",    "setColorValue(QColor)",
+                             "setColorHigh(QColor)",  "setColorLow(QColor)",
+                             "setValueDim(int)",      "setLeftValue(double)",
+                             "setRightValue(double)", "setMinValue(double)",
+                             "setMaxValue(double)"};
+    QTest::newRow("one bar") << true << (shared + QStringList{"setText(QString)"});
+    QTest::newRow("two bars") << false << shared;
+}
+
+// The meters' meta-object methods follow QWidget's in a fixed order: the two
+// signals, then the slots, the caption's setter last.
+void MetersTest::methodOrder()
+{
+    QFETCH(bool, oneBar);
+    QFETCH(QStringList, ownMethods);
+    QScopedPointer<QWidget> meter(oneBar ? static_cast<QWidget *>(new OneVumeter(nullptr))
+                                         : new Vumeter(nullptr));
+
+    const QMetaObject *meta = meter->metaObject();
+    const int first = QWidget::staticMetaObject.methodCount();
+    QStringList methods;
+    for (int i = first; i < meta->methodCount(); ++i)
+        methods << QString::fromLatin1(meta->method(i).methodSignature());
+    QCOMPARE(methods, ownMethods);
+    QCOMPARE(meta->method(first + 1).methodType(), QMetaMethod::Signal);
+    QCOMPARE(meta->method(first + 2).methodType(), QMetaMethod::Slot);
+    QCOMPARE(meta->method(meta->methodCount() - 1).methodType(), QMetaMethod::Slot);
 }
 
 QTEST_MAIN(MetersTest)
