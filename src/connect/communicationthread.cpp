@@ -53,6 +53,19 @@ QStringList machinePorts()
     return names;
 }
 
+// Writes the probe up to ProbeAttempts times, waiting waitMs for each answer;
+// true as soon as what has arrived starts with the transport's answer.
+bool answersProbe(QIODevice *device, int waitMs, const QByteArray &answer)
+{
+    for (int i = 0; i < ProbeAttempts; ++i) {
+        device->write(Probe::request());
+        device->waitForReadyRead(waitMs);
+        if (device->readAll().startsWith(answer))
+            return true;
+    }
+    return false;
+}
+
 QString sourceMark(const char *file, int line)
 {
     return QStringLiteral("【%1:%2】").arg(QString::fromUtf8(file)).arg(line);
@@ -230,19 +243,10 @@ bool CommunicationThread::NetworkInit()
     bool up = false;
     for (int i = 0; i < ConnectAttempts && !up; ++i)
         up = tcpSocket->waitForConnected(ConnectWaitMs);
-    if (!up)
+    if (!up || !answersProbe(tcpSocket, NetworkProbeWaitMs, Probe::networkAnswer()))
         return false;
-
-    for (int i = 0; i < ProbeAttempts; ++i) {
-        tcpSocket->write(Probe::request());
-        tcpSocket->waitForReadyRead(NetworkProbeWaitMs);
-        const QByteArray answer = tcpSocket->readAll();
-        if (answer.startsWith(Probe::networkAnswer())) {
-            linkType = LinkNetwork;
-            return true;
-        }
-    }
-    return false;
+    linkType = LinkNetwork;
+    return true;
 }
 
 bool CommunicationThread::SerialPortInit()
@@ -255,16 +259,9 @@ bool CommunicationThread::SerialPortInit()
     rescan = false;
     refreshPorts();
     while (!portNames.isEmpty()) {
-        if (!openSerial())
-            continue;
-        for (int i = 0; i < ProbeAttempts; ++i) {
-            serialPort->write(Probe::request());
-            serialPort->waitForReadyRead(SerialProbeWaitMs);
-            const QByteArray answer = serialPort->readAll();
-            if (answer.startsWith(Probe::serialAnswer())) {
-                linkType = LinkSerial;
-                return true;
-            }
+        if (openSerial() && answersProbe(serialPort, SerialProbeWaitMs, Probe::serialAnswer())) {
+            linkType = LinkSerial;
+            return true;
         }
     }
     if (serialPort && serialPort->isOpen())
