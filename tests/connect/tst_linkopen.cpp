@@ -247,18 +247,21 @@ void tst_LinkOpen::resourceErrorReportsOnce()
     QVERIFY(harness.statuses().isEmpty());
     QVERIFY(link->connected);
 
-    LinkHarness::call([link] { link->SerialError(QSerialPort::ResourceError); });
-    QCOMPARE(harness.statuses(), QList<int>{SerialLost});
+    // The adapter is unplugged: the terminal hangs up under the open port and
+    // the next frame written to it fails with a resource error, reported by
+    // the port itself. Had the second opening hooked the port's error signal
+    // again, the one error would be reported twice.
+    dev.stop();
+    harness.write(linkOpenFlag(), linkOpenFrame());
+    QTRY_COMPARE(harness.statuses(), QList<int>{SerialLost});
     const LinkHarness::Status seen = harness.statusDetails().constFirst();
     QVERIFY(!seen.connected);
     QCOMPARE(seen.linkType, int(LinkNone));
 
-    // The link is closed: what is written now goes nowhere.
-    harness.write(linkOpenFlag(), linkOpenFrame());
+    QTest::qWait(300);
     LinkHarness::call([] {});
-    QTest::qWait(150);
-    QVERIFY(dev.received().isEmpty());
     QCOMPARE(harness.statuses(), QList<int>{SerialLost});
+    QVERIFY(!link->connected);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkOpen)

@@ -71,6 +71,8 @@ private slots:
     void replyMatching();
     void blockLengthRule_data();
     void blockLengthRule();
+    void staleInput_data();
+    void staleInput();
     void unusableWritesAreDropped();
     void keepAlive();
     void transmittedCountFollowsTheWire();
@@ -257,13 +259,45 @@ void tst_LinkQueue::blockLengthRule()
     }
 }
 
+void tst_LinkQueue::staleInput_data()
+{
+    QTest::addColumn<bool>("serial");
+
+    QTest::newRow("serial: thrown away before the frame goes") << true;
+    QTest::newRow("network: read at the first poll") << false;
+}
+
+void tst_LinkQueue::staleInput()
+{
+    QFETCH(bool, serial);
+
+    if (serial)
+        openSerial();
+    else
+        openNetwork();
+    const Message m = byteValue(GroupMic, MicItemFeedback, 12);
+    dev->setSilent(true);
+    // This message's acknowledgement, arriving while nothing is in flight.
+    dev->sendUnsolicited(m.flag);
+    QTest::qWait(100);
+    send(m);
+    QTRY_VERIFY(!dev->received().isEmpty());
+    if (serial) {
+        QTest::qWait(300);
+        QVERIFY(harness->chunks().isEmpty());
+    } else {
+        QTRY_COMPARE(harness->chunks(), QList<QByteArray>{m.flag});
+    }
+}
+
 void tst_LinkQueue::unusableWritesAreDropped()
 {
     const Message m = byteValue(GroupMic, MicItemVolume, 7);
     send(m); // not connected yet
     openNetwork();
     send(Message{m.flag, QByteArray()});
-    send(Message{m.flag, QByteArray("\xA5t6093\x04", 7)});
+    // LEN and group, but no item: the longest frame that is still too short.
+    send(Message{m.flag, QByteArray("\xA5t6093\x04\x03", 8)});
     send(m);
     QTRY_COMPARE(harness->chunks(), QList<QByteArray>{m.flag});
     QCOMPARE(dev->received(), QList<QByteArray>{m.frame});
