@@ -332,6 +332,16 @@ void MainViewTest::factoryResetRecallsAfterAPause()
     QCOMPARE(AllData::FactoryResetPending, true);
     QCOMPARE(written.count(), 0);
     QCOMPARE(shown.count(), 0);
+    // The pause is the view's single-shot timer, set to 800 ms; the clock
+    // below can only tell that it is not much shorter.
+    QTimer *pause = nullptr;
+    for (QTimer *timer : view->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (timer->isActive())
+            pause = timer;
+    }
+    QVERIFY(pause);
+    QVERIFY(pause->isSingleShot());
+    QCOMPARE(pause->interval(), 800);
 
     QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, 3000);
     QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));

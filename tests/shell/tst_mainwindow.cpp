@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -260,11 +261,13 @@ void TestMainWindow::languageChange_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("mode2");
+    QTest::addColumn<QString>("musicTab"); // once the language-change event is handled
     // Starting from English: 0 switches to the Chinese file, 1 reloads the
     // English one, 7 has no file and keeps what is installed.
-    QTest::newRow("Chinese") << 0 << QString::fromUtf8("取消") << QString::fromUtf8("唱將");
-    QTest::newRow("English") << 1 << "cancel" << "MODE\n2";
-    QTest::newRow("no such language") << 7 << "cancel" << "MODE\n2";
+    QTest::newRow("Chinese") << 0 << QString::fromUtf8("取消") << QString::fromUtf8("唱將")
+                             << QString::fromUtf8("音乐");
+    QTest::newRow("English") << 1 << "cancel" << "MODE\n2" << "Music";
+    QTest::newRow("no such language") << 7 << "cancel" << "MODE\n2" << "Music";
 }
 
 void TestMainWindow::languageChange()
@@ -272,17 +275,22 @@ void TestMainWindow::languageChange()
     QFETCH(int, language);
     QFETCH(QString, cancel);
     QFETCH(QString, mode2);
+    QFETCH(QString, musicTab);
     auto *english = new QTranslator(qApp);
     QVERIFY(english->load(":/language/en.qm"));
     QApplication::installTranslator(english);
     MainWindow w;
     w.setTranslator(english);
+    QCoreApplication::processEvents(); // the event of the install above
 
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QString("selected: %1").arg(language)));
     w.LanguageChange(language);
     QCOMPARE(translated("取消"), cancel);
     QCOMPARE(translated("唱将"), mode2);
     QCOMPARE(storedLanguage(), language);
+    // The window retranslates the interface when Qt reports the change.
+    QCoreApplication::processEvents();
+    QCOMPARE(w.findChild<QTabWidget *>("tabWidget")->tabText(0), musicTab);
     QApplication::removeTranslator(w.currentTranslator());
     delete w.currentTranslator();
 }
