@@ -250,8 +250,7 @@ void MainControl::button_mode_slot(int num)
     if (noSend)
         return;
     qDebug() << "AllData::Language" << AllData::Language;
-    send({AllData::makeFlag(1, ModeRecall, GroupMode, num),
-          AllData::makeFrame(ModeRecall, GroupMode, num, 1.0f)});
+    send(DeviceMessage::modeRecall(num));
 }
 
 void MainControl::on_pushButton_conn_clicked()
@@ -265,7 +264,7 @@ void MainControl::on_pushButton_conn_clicked()
     AllData::CommandPending = true;
     if (link->connected.load()) {
         // The device's answer makes the main view close the link.
-        send({AllData::makeFlag(1, LinkControl, 0, -1), AllData::makeFrame(LinkControl, 1, 0, -1)});
+        send(DeviceMessage::linkClose());
         return;
     }
     showConnectState(QString::fromLatin1(OffImage), QLabel::tr("请稍后......"),
@@ -332,7 +331,7 @@ void MainControl::on_pushButton_outDevice_clicked()
     }
     AllData::ImageBuffer = image;
     AllData::loadImage(image);
-    send({AllData::makeFlag(0, ImageLoad, -1, -1), AllData::makeFrame(ImageLoad, -1, -1, -1)});
+    send(DeviceMessage::imageLoad());
     emit refreshData();
     showPrompt(QLabel::tr("从电脑调用"), QLabel::tr("参数导入完成！"), PromptDone);
 }

@@ -13,12 +13,6 @@ PagePattern::PagePattern(Emitter emitter)
 {
 }
 
-DeviceMessage PagePattern::byteValue(int group, int item, int value)
-{
-    return {AllData::makeFlag(1, ByteValue, group, item),
-            AllData::makeFrame(ByteValue, group, item, static_cast<float>(value))};
-}
-
 void PagePattern::connectToLink(QObject *page)
 {
     QObject::connect(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)),

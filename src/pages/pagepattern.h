@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicemessage.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,13 +13,6 @@ class QObject;
 class QPushButton;
 class QSignalMapper;
 class SwitchButton;
-
-// One message for the device: the reply marker that completes it and the
-// frame itself, handed to the link as a pair.
-struct DeviceMessage {
-    QByteArray flag;
-    QByteArray frame;
-};
 
 // What every parameter page shares. A page derives from its Qt class first
 // and from PagePattern second, and keeps its own rules in its own slots:
@@ -49,10 +44,6 @@ public:
     private:
         bool &flag;
     };
-
-    // The ByteValue frame of (group, item, value) with its marker
-    // 35 82 group item.
-    static DeviceMessage byteValue(int group, int item, int value);
 
     // Connects the page's CommunicationWrite(QByteArray,QByteArray) to the
     // link's Write; the link lives in its own thread, so every message is
@@ -86,7 +77,7 @@ protected:
     bool send(const DeviceMessage &message) const;
     bool sendByteValue(int group, int item, int value) const
     {
-        return send(byteValue(group, item, value));
+        return send(DeviceMessage::byteValue(group, item, value));
     }
 
     bool editing = false; // a slot is writing a slider on the page's behalf

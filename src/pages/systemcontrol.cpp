@@ -202,8 +202,7 @@ void SystemControl::on_pushButton_reset_clicked()
     promptDialog->setModal(true);
     if (ModalHooks::exec(promptDialog) != QDialog::Accepted)
         return;
-    send({AllData::makeFlag(GroupSystem, FactoryReset, -1, -1),
-          AllData::makeFrame(FactoryReset, GroupSystem, SystemItemFactoryReset, -1)});
+    send(DeviceMessage::factoryReset());
 }
 
 void SystemControl::refresh()

@@ -4,7 +4,7 @@
 #include "alldata.h"
 #include "communicationthread.h"
 #include "devicereply.h"
-#include "frametype.h"
+#include "devicemessage.h"
 #include "maincontrol.h"
 #include "modalhooks.h"
 #include "promptdialog.h"
@@ -109,19 +109,20 @@ void MainView::refreshData()
 
 void MainView::SendFirstData()
 {
-    emit CommunicationWrite(AllData::makeFlag(1, ModeRecall, GroupMode, AllData::CurrentMode),
-                            AllData::makeFrame(ModeRecall, GroupMode, AllData::CurrentMode, 1.0f));
+    const DeviceMessage recall = DeviceMessage::modeRecall(AllData::CurrentMode);
+    emit CommunicationWrite(recall.flag, recall.frame);
 }
 
 void MainView::CommunicationCheckout(int num)
 {
     switch (num) {
     case NetConnected:
-    case SerialConnected:
+    case SerialConnected: {
         // Link open request; the device's answer starts the download.
-        emit CommunicationWrite(AllData::makeFlag(1, LinkControl, 127, -1),
-                                AllData::makeFrame(LinkControl, GroupLink, 127, 0));
+        const DeviceMessage open = DeviceMessage::linkOpen();
+        emit CommunicationWrite(open.flag, open.frame);
         break;
+    }
     case SerialLost:
         AllData::CommandPending = false;
         // A reset cut off by the unplug is over; the next connect must not
@@ -224,8 +225,8 @@ void MainView::CommunicationData(QByteArray chunk)
 
 void MainView::requestBlock(int block)
 {
-    emit CommunicationWrite(AllData::makeFlag(block, BlockRead, -1, -1),
-                            AllData::makeFrame(BlockRead, block, -1, 0));
+    const DeviceMessage request = DeviceMessage::blockRead(block);
+    emit CommunicationWrite(request.flag, request.frame);
 }
 
 void MainView::showNotConnected(const QString &text)

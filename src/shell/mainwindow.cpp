@@ -3,7 +3,7 @@
 
 #include "alldata.h"
 #include "communicationthread.h"
-#include "frametype.h"
+#include "devicemessage.h"
 #include "languagefiles.h"
 #include "mainview.h"
 #include "microphoneeqdialog.h"
@@ -140,8 +140,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     CommunicationThread *link = CommunicationThread::getInstance();
     const bool linked = link->connected;
     const quint64 sentBefore = link->transmittedCount();
-    emit CommunicationWrite(AllData::makeFlag(1, LinkControl, 0, -1),
-                            AllData::makeFrame(LinkControl, 1, 0, 0));
+    const DeviceMessage close = DeviceMessage::linkClose();
+    emit CommunicationWrite(close.flag, close.frame);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 
     // The link thread sends on its own time (the serial link after a short

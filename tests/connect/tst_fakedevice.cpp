@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "communicationthread.h"
+#include "devicemessage.h"
 #include "fakedevice.h"
 #include "linkharness.h"
 #include "probe.h"
@@ -54,46 +55,31 @@ void tst_FakeDevice::answers_data()
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QByteArray>("reply");
 
+    const auto row = [](const char *name, const DeviceMessage &m, const QByteArray &reply) {
+        QTest::newRow(name) << m.flag << m.frame << reply;
+    };
     for (int block = 1; block <= 5; ++block) {
         static const int from[] = {0, 88, 130, 171};
         static const int size[] = {88, 42, 41, 42};
         const QByteArray data = block <= 4 ? run(from[block - 1], size[block - 1])
                                            : run(0x40 + 2, 30); // the block-5 record's bytes 2..31
-        QTest::addRow("block %d", block)
-            << AllData::makeFlag(block, BlockRead, -1, -1)
-            << AllData::makeFrame(BlockRead, block, -1, 0)
-            << QByteArray("\x10", 1) + char(block) + data;
+        const DeviceMessage m = DeviceMessage::blockRead(block);
+        QTest::addRow("block %d", block) << m.flag << m.frame
+                                         << QByteArray("\x10", 1) + char(block) + data;
     }
-    QTest::newRow("mode recall") << AllData::makeFlag(1, ModeRecall, GroupMode, 4)
-                                 << AllData::makeFrame(ModeRecall, GroupMode, 4, 1)
-                                 << hex("35820904") + run(0, 171);
-    QTest::newRow("effect programme echo + echo")
-        << AllData::makeFlag(1, EffectModeSelect, 4, EffectItemMode)
-        << AllData::makeFrame(EffectModeSelect, EffectItemMode, EchoPlusEcho, 0)
-        << hex("3582041B") + run(142, 10);
-    QTest::newRow("effect programme echo + reverb")
-        << AllData::makeFlag(1, EffectModeSelect, 4, EffectItemMode)
-        << AllData::makeFrame(EffectModeSelect, EffectItemMode, EchoPlusRev, 0)
-        << hex("3582041B") + run(152, 10);
-    QTest::newRow("factory reset") << AllData::makeFlag(8, FactoryReset, -1, -1)
-                                   << AllData::makeFrame(FactoryReset, 8, 255, 0)
-                                   << hex("358208FF");
-    QTest::newRow("link open") << AllData::makeFlag(1, LinkControl, 127, -1)
-                               << AllData::makeFrame(LinkControl, 1, 127, 0) << hex("3582017F");
-    QTest::newRow("link close") << AllData::makeFlag(1, LinkControl, 0, -1)
-                                << AllData::makeFrame(LinkControl, 1, 0, 0) << hex("35820100");
+    row("mode recall", DeviceMessage::modeRecall(4), hex("35820904") + run(0, 171));
+    row("effect programme echo + echo", DeviceMessage::effectModeSelect(EchoPlusEcho),
+        hex("3582041B") + run(142, 10));
+    row("effect programme echo + reverb", DeviceMessage::effectModeSelect(EchoPlusRev),
+        hex("3582041B") + run(152, 10));
+    row("factory reset", DeviceMessage::factoryReset(), hex("358208FF"));
+    row("link open", DeviceMessage::linkOpen(), hex("3582017F"));
+    row("link close", DeviceMessage::linkClose(), hex("35820100"));
     AllData::ImageBuffer = run(7, 213);
-    QTest::newRow("image load") << AllData::makeFlag(0, ImageLoad, -1, -1)
-                                << AllData::makeFrame(ImageLoad, 0, 0, 0) << hex("358213D5");
-    QTest::newRow("byte value") << AllData::makeFlag(1, ByteValue, GroupMic, MicItemFeedback)
-                                << AllData::makeFrame(ByteValue, GroupMic, MicItemFeedback, 12)
-                                << hex("35820303");
-    QTest::newRow("word value") << AllData::makeFlag(1, ByteValue, GroupEffect, 3)
-                                << AllData::makeFrame(WordValue, GroupEffect, 3, 1400)
-                                << hex("35820403");
-    QTest::newRow("equaliser band") << AllData::makeFlag(1, ByteValue, GroupSub, 1)
-                                    << AllData::makeFrame(EqBand, GroupSub, 2, 1.0f, 0, 80)
-                                    << hex("35820701");
+    row("image load", DeviceMessage::imageLoad(), hex("358213D5"));
+    row("byte value", DeviceMessage::byteValue(GroupMic, MicItemFeedback, 12), hex("35820303"));
+    row("word value", DeviceMessage::wordValue(GroupEffect, 3, 1400), hex("35820403"));
+    row("equaliser band", DeviceMessage::eqBand(GroupSub, 2, 1.0f, 0, 80), hex("35820701"));
 }
 
 void tst_FakeDevice::answers()
@@ -132,7 +118,7 @@ void tst_FakeDevice::deliveryOptions()
     socket.connectToHost(QHostAddress::LocalHost, dev.tcpPort());
     QVERIFY(socket.waitForConnected(2000));
     QTRY_COMPARE(dev.tcpClients(), 1);
-    const QByteArray frame = AllData::makeFrame(ByteValue, GroupMusic, MusicItemVolume, 30);
+    const QByteArray frame = DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 30).frame;
     QElapsedTimer clock;
 
     socket.write(Probe::request());

@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "communicationthread.h"
+#include "devicemessage.h"
 #include "fakedevice.h"
 #include "linkharness.h"
 #include "probe.h"
@@ -29,8 +30,8 @@ private slots:
     void resourceErrorReportsOnce();
 
 private:
-    static QByteArray linkOpenFlag() { return AllData::makeFlag(1, LinkControl, 127, -1); }
-    static QByteArray linkOpenFrame() { return AllData::makeFrame(LinkControl, 1, 127, 0); }
+    static QByteArray linkOpenFlag() { return DeviceMessage::linkOpen().flag; }
+    static QByteArray linkOpenFrame() { return DeviceMessage::linkOpen().frame; }
 };
 
 void tst_LinkOpen::initTestCase()

@@ -1,4 +1,5 @@
 #include "alldata.h"
+#include "devicemessage.h"
 #include "communicationthread.h"
 #include "fakedevice.h"
 #include "linkharness.h"
@@ -8,32 +9,18 @@
 
 namespace {
 
-struct Message {
-    QByteArray flag;
-    QByteArray frame;
-};
-
-Message byteValue(int group, int item, int value)
+DeviceMessage eqBand(int group, int band, int gainTenths)
 {
-    return {AllData::makeFlag(1, ByteValue, group, item),
-            AllData::makeFrame(ByteValue, group, item, value)};
+    return DeviceMessage::eqBand(group, band, 1.0f, static_cast<float>(gainTenths), 1000);
 }
 
-Message eqBand(int group, int band, int gainTenths)
+// The same mode with another value byte: a frame that differs from the
+// recall but stands for the same request.
+DeviceMessage modeRecallVariant(int mode)
 {
-    return {AllData::makeFlag(1, ByteValue, group, 1),
-            AllData::makeFrame(EqBand, group, band, 1.0f, gainTenths, 1000)};
-}
-
-Message modeRecall(int mode, int value = 1)
-{
-    return {AllData::makeFlag(1, ModeRecall, GroupMode, mode),
-            AllData::makeFrame(ModeRecall, GroupMode, mode, value)};
-}
-
-Message blockRead(int block)
-{
-    return {AllData::makeFlag(block, BlockRead, -1, -1), AllData::makeFrame(BlockRead, block, -1, 0)};
+    DeviceMessage m = DeviceMessage::modeRecall(mode);
+    m.frame[10] = '\x02';
+    return m;
 }
 
 // What the device saw, with the re-sends of one frame counted once.
@@ -49,7 +36,7 @@ QList<QByteArray> distinct(const QList<QByteArray> &frames)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Message)
+Q_DECLARE_METATYPE(DeviceMessage)
 
 // The message queue: one frame in flight, coalescing of waiting frames, reply
 // matching, re-sending and giving up; driven through queued calls as the GUI
@@ -81,7 +68,7 @@ private slots:
 private:
     void openNetwork();
     void openSerial();
-    void send(const Message &m) { harness->write(m.flag, m.frame); }
+    void send(const DeviceMessage &m) { harness->write(m.flag, m.frame); }
 
     FakeDevice *dev = nullptr;
     LinkHarness *harness = nullptr;
@@ -126,42 +113,42 @@ void tst_LinkQueue::openSerial()
 
 void tst_LinkQueue::coalescing_data()
 {
-    QTest::addColumn<QList<Message>>("waiting"); // written while the head is in flight
+    QTest::addColumn<QList<DeviceMessage>>("waiting"); // written while the head is in flight
     QTest::addColumn<QList<int>>("sent");        // which of them reach the device, in order
 
-    const Message a1 = byteValue(GroupMic, MicItemFeedback, 1);
-    const Message a2 = byteValue(GroupMic, MicItemFeedback, 2);
-    const Message a3 = byteValue(GroupMic, MicItemFeedback, 3);
-    const Message b = byteValue(GroupMic, MicItemHCurve, 1);
+    const DeviceMessage a1 = DeviceMessage::byteValue(GroupMic, MicItemFeedback, 1);
+    const DeviceMessage a2 = DeviceMessage::byteValue(GroupMic, MicItemFeedback, 2);
+    const DeviceMessage a3 = DeviceMessage::byteValue(GroupMic, MicItemFeedback, 3);
+    const DeviceMessage b = DeviceMessage::byteValue(GroupMic, MicItemHCurve, 1);
 
-    QTest::newRow("one parameter three times") << QList<Message>{a1, a2, a3} << QList<int>{2};
-    QTest::newRow("two parameters") << QList<Message>{a1, b} << QList<int>{0, 1};
+    QTest::newRow("one parameter three times") << QList<DeviceMessage>{a1, a2, a3} << QList<int>{2};
+    QTest::newRow("two parameters") << QList<DeviceMessage>{a1, b} << QList<int>{0, 1};
     QTest::newRow("only the last waiting frame is compared")
-        << QList<Message>{a1, b, a2} << QList<int>{0, 1, 2};
+        << QList<DeviceMessage>{a1, b, a2} << QList<int>{0, 1, 2};
     QTest::newRow("two bands of one equaliser")
-        << QList<Message>{eqBand(GroupMusic, 0, 30), eqBand(GroupMusic, 1, 30)}
+        << QList<DeviceMessage>{eqBand(GroupMusic, 0, 30), eqBand(GroupMusic, 1, 30)}
         << QList<int>{0, 1};
     QTest::newRow("one band twice")
-        << QList<Message>{eqBand(GroupMusic, 4, 30), eqBand(GroupMusic, 4, -20)} << QList<int>{1};
+        << QList<DeviceMessage>{eqBand(GroupMusic, 4, 30), eqBand(GroupMusic, 4, -20)} << QList<int>{1};
     QTest::newRow("the same band of two equalisers")
-        << QList<Message>{eqBand(GroupMusic, 4, 30), eqBand(GroupMic, 4, 30)} << QList<int>{0, 1};
-    QTest::newRow("two modes") << QList<Message>{modeRecall(2), modeRecall(3)} << QList<int>{0, 1};
-    QTest::newRow("one mode twice") << QList<Message>{modeRecall(3), modeRecall(3, 2)} << QList<int>{1};
+        << QList<DeviceMessage>{eqBand(GroupMusic, 4, 30), eqBand(GroupMic, 4, 30)} << QList<int>{0, 1};
+    QTest::newRow("two modes") << QList<DeviceMessage>{DeviceMessage::modeRecall(2), DeviceMessage::modeRecall(3)} << QList<int>{0, 1};
+    QTest::newRow("one mode twice") << QList<DeviceMessage>{DeviceMessage::modeRecall(3), modeRecallVariant(3)} << QList<int>{1};
     QTest::newRow("any two block requests")
-        << QList<Message>{blockRead(2), blockRead(3)} << QList<int>{1};
+        << QList<DeviceMessage>{DeviceMessage::blockRead(2), DeviceMessage::blockRead(3)} << QList<int>{1};
 }
 
 void tst_LinkQueue::coalescing()
 {
-    QFETCH(QList<Message>, waiting);
+    QFETCH(QList<DeviceMessage>, waiting);
     QFETCH(QList<int>, sent);
 
     openNetwork();
-    const Message head = byteValue(GroupMusic, MusicItemVolume, 10);
+    const DeviceMessage head = DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 10);
     dev->setSilent(true);
     send(head);
     QTRY_VERIFY(!dev->received().isEmpty());
-    for (const Message &m : waiting)
+    for (const DeviceMessage &m : waiting)
         send(m);
     LinkHarness::call([] {}); // every Write above has run
     dev->setSilent(false);
@@ -177,8 +164,8 @@ void tst_LinkQueue::coalescing()
 void tst_LinkQueue::writeWhileInFlightWaitsItsTurn()
 {
     openNetwork();
-    const Message a = byteValue(GroupMic, MicItemVolume, 5);
-    const Message b = byteValue(GroupMic, MicItemFeedback, 5);
+    const DeviceMessage a = DeviceMessage::byteValue(GroupMic, MicItemVolume, 5);
+    const DeviceMessage b = DeviceMessage::byteValue(GroupMic, MicItemFeedback, 5);
     send(a); // in flight at once on TCP
     send(b); // arrives while a waits for its answer
     QTRY_COMPARE(harness->chunks().size(), 2);
@@ -196,11 +183,11 @@ void tst_LinkQueue::serialDragKeepsItsReplies()
     clock.start();
     int value = 0;
     while (clock.elapsed() < 1000) {
-        send(byteValue(GroupMusic, MusicItemVolume, value++ % 100));
+        send(DeviceMessage::byteValue(GroupMusic, MusicItemVolume, value++ % 100));
         QTest::qWait(10);
     }
     const int duringDrag = harness->chunks().size();
-    const Message last = byteValue(GroupMusic, MusicItemVolume, 250);
+    const DeviceMessage last = DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 250);
     send(last);
     QTRY_COMPARE(dev->received().constLast(), last.frame);
 
@@ -222,7 +209,7 @@ void tst_LinkQueue::replyMatching()
 
     openNetwork();
     dev->setStrayPrefix(stray);
-    const Message m = byteValue(GroupMic, MicItemFeedback, 12);
+    const DeviceMessage m = DeviceMessage::byteValue(GroupMic, MicItemFeedback, 12);
     send(m);
     // Handed on from the marker: the receiver reads the reply from byte 0.
     QTRY_COMPARE(harness->chunks(), QList<QByteArray>{m.flag});
@@ -248,7 +235,7 @@ void tst_LinkQueue::blockLengthRule()
 
     openNetwork();
     dev->setSilent(true);
-    send(blockRead(3));
+    send(DeviceMessage::blockRead(3));
     QTRY_VERIFY(!dev->received().isEmpty());
     dev->sendUnsolicited(reply);
     if (accepted) {
@@ -275,7 +262,7 @@ void tst_LinkQueue::staleInput()
         openSerial();
     else
         openNetwork();
-    const Message m = byteValue(GroupMic, MicItemFeedback, 12);
+    const DeviceMessage m = DeviceMessage::byteValue(GroupMic, MicItemFeedback, 12);
     dev->setSilent(true);
     // This message's acknowledgement, arriving while nothing is in flight.
     dev->sendUnsolicited(m.flag);
@@ -292,12 +279,12 @@ void tst_LinkQueue::staleInput()
 
 void tst_LinkQueue::unusableWritesAreDropped()
 {
-    const Message m = byteValue(GroupMic, MicItemVolume, 7);
+    const DeviceMessage m = DeviceMessage::byteValue(GroupMic, MicItemVolume, 7);
     send(m); // not connected yet
     openNetwork();
-    send(Message{m.flag, QByteArray()});
+    send(DeviceMessage{m.flag, QByteArray()});
     // LEN and group, but no item: the longest frame that is still too short.
-    send(Message{m.flag, QByteArray("\xA5t6093\x04\x03", 8)});
+    send(DeviceMessage{m.flag, QByteArray("\xA5t6093\x04\x03", 8)});
     send(m);
     QTRY_COMPARE(harness->chunks(), QList<QByteArray>{m.flag});
     QCOMPARE(dev->received(), QList<QByteArray>{m.frame});
@@ -316,8 +303,7 @@ void tst_LinkQueue::transmittedCountFollowsTheWire()
     openSerial();
     CommunicationThread *link = LinkHarness::link();
     const quint64 before = link->transmittedCount();
-    const Message close{AllData::makeFlag(1, LinkControl, 0, -1),
-                        AllData::makeFrame(LinkControl, 1, 0, 0)};
+    const DeviceMessage close = DeviceMessage::linkClose();
     send(close);
     QTRY_COMPARE(link->transmittedCount(), before + 1);
     QTRY_COMPARE(dev->received(), QList<QByteArray>{close.frame});
@@ -330,12 +316,12 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     CommunicationThread *link = LinkHarness::link();
     dev->setSilent(true);
     const quint64 before = link->transmittedCount();
-    const Message head = byteValue(GroupMusic, MusicItemVolume, 1);
+    const DeviceMessage head = DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 1);
     QElapsedTimer clock;
     clock.start();
     send(head);
-    send(byteValue(GroupMic, MicItemVolume, 1));
-    send(byteValue(GroupEffect, EffectItemVolume, 1));
+    send(DeviceMessage::byteValue(GroupMic, MicItemVolume, 1));
+    send(DeviceMessage::byteValue(GroupEffect, EffectItemVolume, 1));
 
     QTRY_COMPARE_WITH_TIMEOUT(harness->statuses(), QList<int>{SerialNoReply}, 12000);
     const qint64 elapsed = clock.elapsed();
@@ -355,7 +341,7 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     // Both queues are empty: the next message is the next to go.
     dev->setSilent(false);
     dev->clearReceived();
-    const Message next = byteValue(GroupSub, SubItemVolume, 9);
+    const DeviceMessage next = DeviceMessage::byteValue(GroupSub, SubItemVolume, 9);
     send(next);
     QTRY_COMPARE(harness->chunks(), QList<QByteArray>{next.flag});
     QTest::qWait(200);

@@ -1,9 +1,30 @@
 // What the pages share beyond what the strip and settings tests show: reading
-// a typed value with a unit, and the flag scope that clears on every way out.
+// a typed value with a unit, the flag scope that clears on every way out, and
+// sending a value unless the page is refreshing.
 
 #include "pagepattern.h"
 
 #include <QtTest>
+
+namespace {
+
+// A page reduced to the pattern: what it hands to the link is recorded.
+class RecordingPage : public PagePattern
+{
+public:
+    RecordingPage()
+        : PagePattern([this](const QByteArray &flag, const QByteArray &frame) {
+            sent.append({flag, frame});
+        })
+    {
+    }
+
+    using PagePattern::noSend;
+    using PagePattern::sendByteValue;
+    QList<QPair<QByteArray, QByteArray>> sent;
+};
+
+} // namespace
 
 class TestPagePattern : public QObject
 {
@@ -13,7 +34,7 @@ private slots:
     void typedValue_data();
     void typedValue();
     void flagScopeClearsOnEveryWayOut();
-    void byteValueMessage();
+    void sendByteValueUnlessRefreshing();
 };
 
 void TestPagePattern::typedValue_data()
@@ -53,11 +74,17 @@ void TestPagePattern::flagScopeClearsOnEveryWayOut()
     QVERIFY(!flag);
 }
 
-void TestPagePattern::byteValueMessage()
+void TestPagePattern::sendByteValueUnlessRefreshing()
 {
-    const DeviceMessage m = PagePattern::byteValue(3, 4, 12);
-    QCOMPARE(m.flag, QByteArray("\x35\x82\x03\x04", 4));
-    QCOMPARE(m.frame, QByteArray("\xA5t6093\x04\x03\x04\x0C\x13", 11));
+    RecordingPage page;
+    QVERIFY(page.sendByteValue(3, 4, 12));
+    const QPair<QByteArray, QByteArray> message{QByteArray("\x35\x82\x03\x04", 4),
+                                                QByteArray("\xA5t6093\x04\x03\x04\x0C\x13", 11)};
+    QCOMPARE(page.sent, (QList<QPair<QByteArray, QByteArray>>{message}));
+
+    page.noSend = true;
+    QVERIFY(!page.sendByteValue(3, 4, 13));
+    QCOMPARE(page.sent.size(), 1);
 }
 
 QTEST_MAIN(TestPagePattern)

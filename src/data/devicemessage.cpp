@@ -1,0 +1,72 @@
+#include "devicemessage.h"
+
+#include "alldata.h"
+#include "deviceaddress.h"
+#include "frametype.h"
+
+namespace {
+
+constexpr int LinkOpenItem = 127;
+constexpr int LinkCloseItem = 0;
+constexpr int ModeRecallValue = 1;
+constexpr int EqBandItem = 1; // the item every band frame of a channel carries
+
+} // namespace
+
+DeviceMessage DeviceMessage::byteValue(int group, int item, int value)
+{
+    return {AllData::makeFlag(1, ByteValue, group, item),
+            AllData::makeFrame(ByteValue, group, item, static_cast<float>(value))};
+}
+
+DeviceMessage DeviceMessage::wordValue(int group, int item, int value)
+{
+    return {AllData::makeFlag(1, ByteValue, group, item),
+            AllData::makeFrame(WordValue, group, item, static_cast<float>(value))};
+}
+
+DeviceMessage DeviceMessage::eqBand(int group, int band, float q, float gainTenths, int freqHz)
+{
+    return {AllData::makeFlag(1, ByteValue, group, EqBandItem),
+            AllData::makeFrame(EqBand, group, band, q, gainTenths, freqHz)};
+}
+
+DeviceMessage DeviceMessage::effectModeSelect(int mode)
+{
+    return {AllData::makeFlag(1, EffectModeSelect, GroupEffect, EffectItemMode),
+            AllData::makeFrame(EffectModeSelect, EffectItemMode, mode, 0)};
+}
+
+DeviceMessage DeviceMessage::modeRecall(int mode)
+{
+    return {AllData::makeFlag(1, ModeRecall, GroupMode, mode),
+            AllData::makeFrame(ModeRecall, GroupMode, mode, ModeRecallValue)};
+}
+
+DeviceMessage DeviceMessage::factoryReset()
+{
+    return {AllData::makeFlag(GroupSystem, FactoryReset, -1, -1),
+            AllData::makeFrame(FactoryReset, GroupSystem, SystemItemFactoryReset, -1)};
+}
+
+DeviceMessage DeviceMessage::imageLoad()
+{
+    return {AllData::makeFlag(0, ImageLoad, -1, -1), AllData::makeFrame(ImageLoad, -1, -1, -1)};
+}
+
+DeviceMessage DeviceMessage::linkOpen()
+{
+    return {AllData::makeFlag(1, LinkControl, LinkOpenItem, -1),
+            AllData::makeFrame(LinkControl, GroupLink, LinkOpenItem, 0)};
+}
+
+DeviceMessage DeviceMessage::linkClose()
+{
+    return {AllData::makeFlag(1, LinkControl, LinkCloseItem, -1),
+            AllData::makeFrame(LinkControl, GroupLink, LinkCloseItem, 0)};
+}
+
+DeviceMessage DeviceMessage::blockRead(int block)
+{
+    return {AllData::makeFlag(block, BlockRead, -1, -1), AllData::makeFrame(BlockRead, block, -1, 0)};
+}
