@@ -1,6 +1,6 @@
 #include "gaugeprogressbar.h"
 
-#include "alldata.h"
+#include "frequencyscale.h"
 #include "wheelturn.h"
 
 #include <QEasingCurve>
@@ -259,17 +259,17 @@ void GaugeProgressBar::wheelEvent(QWheelEvent *event)
 
     if (minValue == 20 && maxValue == 20000) {
         // A frequency gauge moves one step of the device's frequency scale.
-        const int index = AllData::indexFromFreq(static_cast<int>(value));
+        const int index = FrequencyScale::indexFromFreq(static_cast<int>(value));
         if (delta <= 0) {
-            if (index <= AllData::indexFromFreq(20))
+            if (index <= FrequencyScale::indexFromFreq(20))
                 setValue(20);
             else
-                setValue(AllData::freqFromIndex(index - 1));
+                setValue(FrequencyScale::freqFromIndex(index - 1));
         } else {
-            if (index >= AllData::indexFromFreq(20000))
+            if (index >= FrequencyScale::indexFromFreq(20000))
                 setValue(20000);
             else
-                setValue(AllData::freqFromIndex(index + 1));
+                setValue(FrequencyScale::freqFromIndex(index + 1));
         }
     } else if (delta <= 0) {
         setValue(qMax(value - 1, minValue));

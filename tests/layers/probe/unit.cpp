@@ -1,0 +1,2 @@
+// One translation unit for every probe library.
+int layerProbeUnit() { return 0; }
