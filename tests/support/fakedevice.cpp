@@ -108,11 +108,18 @@ int FakeDevice::probeCount() const
     return state.probes;
 }
 
+qint64 FakeDevice::lastProbeAt() const
+{
+    QMutexLocker locker(&state.mutex);
+    return state.lastProbeNs;
+}
+
 void FakeDevice::clearReceived()
 {
     QMutexLocker locker(&state.mutex);
     state.received.clear();
     state.probes = 0;
+    state.lastProbeNs = 0;
 }
 
 int FakeDevice::tcpClients() const

@@ -66,6 +66,9 @@ public:
     QList<QByteArray> received() const;
     // Probe bytes received so far.
     int probeCount() const;
+    // When the last probe byte arrived: std::chrono::steady_clock time in ns
+    // since its epoch; 0 before the first.
+    qint64 lastProbeAt() const;
     void clearReceived();
     // TCP clients connected right now.
     int tcpClients() const;

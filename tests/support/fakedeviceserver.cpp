@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <termios.h>
@@ -227,6 +228,9 @@ void FakeDeviceServer::process(QByteArray &buffer, const Target &target)
             {
                 QMutexLocker locker(&state->mutex);
                 ++state->probes;
+                state->lastProbeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count();
                 if (state->silent)
                     continue;
                 reply = !state->probeReply.isNull() ? state->probeReply

@@ -26,6 +26,7 @@ struct FakeDeviceState {
     int replyDelayMs = 0;
     QList<QByteArray> received;
     int probes = 0;
+    qint64 lastProbeNs = 0; // steady clock
     int tcpClients = 0;
 };
 
