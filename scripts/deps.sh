@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, testing and running need,
-# but only those that are missing. Sourced by test.sh and start.sh.
+# but only those that are missing. Sourced by test.sh and start.sh. Clang
+# with its sanitizer and fuzzer runtimes and llvm (for its symbolizer) serve
+# the test command's sanitizer build and the fuzz targets.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake
+  clang libclang-rt-14-dev llvm
   qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
   fonts-tlwg-norasi fonts-wqy-microhei fonts-liberation
   qtwayland5
