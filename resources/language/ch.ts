@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Effect</name>
+    <message>
+        <source>混响低切：</source>
+        <translation>混响低切：</translation>
+    </message>
+    <message>
+        <source>混响高切：</source>
+        <translation>混响高切：</translation>
+    </message>
+    <message>
+        <source>回声低切：</source>
+        <translation>回声低切：</translation>
+    </message>
+    <message>
+        <source>回声高切：</source>
+        <translation>回声高切：</translation>
+    </message>
+    <message>
+        <source>效果模式：</source>
+        <translation>效果模式：</translation>
+    </message>
+</context>
+<context>
     <name>MainControl</name>
     <message>
         <source>中文</source>
@@ -387,6 +410,26 @@
     <message>
         <source>光纤</source>
         <translation>光纤</translation>
+    </message>
+    <message>
+        <source>混响低切：</source>
+        <translation>混响低切：</translation>
+    </message>
+    <message>
+        <source>混响高切：</source>
+        <translation>混响高切：</translation>
+    </message>
+    <message>
+        <source>回声低切：</source>
+        <translation>回声低切：</translation>
+    </message>
+    <message>
+        <source>回声高切：</source>
+        <translation>回声高切：</translation>
+    </message>
+    <message>
+        <source>效果模式：</source>
+        <translation>效果模式：</translation>
     </message>
 </context>
 <context>

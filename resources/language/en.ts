@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>Effect</name>
+    <message>
+        <source>混响低切：</source>
+        <translation>REV-HP:</translation>
+    </message>
+    <message>
+        <source>混响高切：</source>
+        <translation>REV-LP:</translation>
+    </message>
+    <message>
+        <source>回声低切：</source>
+        <translation>Echo-HP:</translation>
+    </message>
+    <message>
+        <source>回声高切：</source>
+        <translation>Echo-LP:</translation>
+    </message>
+    <message>
+        <source>效果模式：</source>
+        <translation>EFF-Mode: </translation>
+    </message>
+</context>
+<context>
     <name>MainControl</name>
     <message>
         <source>中文</source>
@@ -402,6 +425,26 @@ RENCE</translation>
     <message>
         <source>光纤</source>
         <translation>OPT</translation>
+    </message>
+    <message>
+        <source>混响低切：</source>
+        <translation>REV-HP:</translation>
+    </message>
+    <message>
+        <source>混响高切：</source>
+        <translation>REV-LP:</translation>
+    </message>
+    <message>
+        <source>回声低切：</source>
+        <translation>Echo-HP:</translation>
+    </message>
+    <message>
+        <source>回声高切：</source>
+        <translation>Echo-LP:</translation>
+    </message>
+    <message>
+        <source>效果模式：</source>
+        <translation>Eff-Mode: </translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSignalSpy>
 #include <QVariant>
+#include <QWidget>
 
 // One message a page handed to the link.
 struct SentMessage {
@@ -33,4 +34,27 @@ inline SentMessage byteValueMessage(int group, int item, int value)
     const char body[] = {char(group), char(item), char(value), char(group + item + value)};
     return {QByteArray("\x35\x82", 2) + char(group) + char(item),
             QByteArray("\xA5t6093\x04", 7) + QByteArray(body, 4)};
+}
+
+// A message written out from the body the device reads, e.g. "04 07 03 0E":
+// A5 "t6093", the body's length, the body; the marker 35 82 and the body's
+// first two bytes.
+inline SentMessage messageWithBody(const char *hexBody)
+{
+    const QByteArray body = QByteArray::fromHex(hexBody);
+    return {QByteArray("\x35\x82", 2) + body.left(2),
+            QByteArray("\xA5t6093", 6) + char(body.size()) + body};
+}
+
+// The widgets that Tab reaches, in order, starting at first: the focus
+// chain without the widgets that take no focus.
+inline QList<QWidget *> tabOrder(QWidget *first, int count)
+{
+    QList<QWidget *> order{first};
+    for (QWidget *w = first->nextInFocusChain(); order.size() < count && w != first;
+         w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+    }
+    return order;
 }

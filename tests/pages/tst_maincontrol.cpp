@@ -3,8 +3,8 @@
 
 #include "alldata.h"
 #include "communicationthread.h"
-#include "fakedevice.h"
 #include "imagelayout.h"
+#include "linkconnection.h"
 #include "maincontrol.h"
 #include "modalhooks.h"
 #include "modelreset.h"
@@ -27,59 +27,6 @@
 #include <memory>
 
 namespace {
-
-CommunicationThread *link()
-{
-    return CommunicationThread::getInstance();
-}
-
-void onLink(const std::function<void()> &f)
-{
-    QMetaObject::invokeMethod(link(), f, Qt::BlockingQueuedConnection);
-}
-
-// The scan never sees the machine's own ports.
-void noPorts()
-{
-    CommunicationThread::setPortLister([] { return QStringList(); });
-}
-
-// The real link, opened to a fake device on a pseudo-terminal and closed
-// again before the device goes away.
-class Connection
-{
-public:
-    bool openSerial()
-    {
-        if (!device.start())
-            return false;
-        const QString path = device.ptyPath();
-        CommunicationThread::setPortLister([path] { return QStringList{path}; });
-        onLink([] { link()->init(LinkSerial); });
-        return link()->connected && link()->linkType == LinkSerial;
-    }
-    bool openNetwork()
-    {
-        if (!device.start())
-            return false;
-        AllData::DeviceIp = QStringLiteral("127.0.0.1");
-        AllData::DevicePort = QString::number(device.tcpPort());
-        onLink([] { link()->init(LinkNetwork); });
-        return link()->connected && link()->linkType == LinkNetwork;
-    }
-    void drop()
-    {
-        onLink([] { link()->Close(); });
-    }
-    ~Connection()
-    {
-        drop();
-        noPorts();
-        device.stop();
-    }
-
-    FakeDevice device;
-};
 
 struct Prompt {
     QString title;
