@@ -9,9 +9,11 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -76,6 +78,8 @@ private slots:
     void tabChangeSetsTheChannel();
     void stripRefreshRequestRefreshesPages();
     void retranslateFollowsTheTranslator();
+    void modeTitleStandsClearOfTheButtons_data();
+    void modeTitleStandsClearOfTheButtons();
 
 private:
     MainControl *strip() const { return view->findChild<MainControl *>("widget_MainControl"); }
@@ -407,6 +411,49 @@ void MainViewTest::retranslateFollowsTheTranslator()
         texts << tabs->tabText(i);
     QCOMPARE(texts, QStringList({"Music", "MIC", "EFF", "CEN", "SUB"}));
     QCOMPARE(connLabel()->text(), QString("Not Connected"));
+}
+
+void MainViewTest::modeTitleStandsClearOfTheButtons_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Chinese") << ":/language/ch.qm" << "模式加载";
+    QTest::newRow("English") << ":/language/en.qm" << "Download Mode";
+}
+
+void MainViewTest::modeTitleStandsClearOfTheButtons()
+{
+    // The strip inside the view, where the view's own panels surround it.
+    QFETCH(QString, translation);
+    QFETCH(QString, title);
+    QTranslator translator;
+    QVERIFY(translator.load(translation));
+    QCoreApplication::installTranslator(&translator);
+    view->retranslate();
+    QCoreApplication::removeTranslator(&translator);
+    view->resize(1100, 666 - 27);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+
+    auto *box = strip()->findChild<QGroupBox *>("groupBox");
+    QCOMPARE(box->title(), title);
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.textAlignment = box->alignment();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                     QStyle::SC_GroupBoxLabel, box);
+    QVERIFY(!label.isEmpty());
+    QVERIFY(box->rect().contains(label));
+    for (int mode = 1; mode <= 8; ++mode) {
+        const QPushButton *button = strip()->modeButton(mode);
+        const QRect inBox(button->mapTo(box, QPoint()), button->size());
+        QVERIFY2(!inBox.intersects(label),
+                 qPrintable(QStringLiteral("mode %1 at y %2, title %3..%4")
+                                .arg(mode).arg(inBox.top()).arg(label.top()).arg(label.bottom())));
+    }
 }
 
 QTEST_MAIN(MainViewTest)
