@@ -7,6 +7,7 @@
 #include "imagelayout.h"
 #include "mapperconnector.h"
 #include "modalhooks.h"
+#include "plainintvalidator.h"
 #include "promptdialog.h"
 #include "savetodevicesdialog.h"
 #include "squarecentred.h"
@@ -16,7 +17,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIntValidator>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
@@ -85,7 +85,7 @@ MainControl::MainControl(QWidget *parent)
                           &MapperConnector::mapSliderValueChanged, SLOT(Slider_slot(int)));
     editMapper = mapRow(this, {ui->lineEdit_1, ui->lineEdit_2, ui->lineEdit_3},
                         &MapperConnector::mapEditingFinished, SLOT(Edit_slot(int)));
-    auto *validator = new QIntValidator(0, 80, this);
+    auto *validator = new PlainIntValidator(0, 80, this);
     for (int num = 0; num < ColumnCount; ++num)
         lineEdit(num)->setValidator(validator);
 

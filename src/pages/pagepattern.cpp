@@ -5,8 +5,10 @@
 #include "mapperconnector.h"
 #include "switchbutton.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalMapper>
+#include <QSlider>
 
 PagePattern::PagePattern(Emitter emitter)
     : emitter(std::move(emitter))
@@ -30,6 +32,19 @@ QSignalMapper *PagePattern::mapRow(QObject *page, const QList<QObject *> &contro
     return mapper;
 }
 
+PagePattern::RowMappers PagePattern::mapSliderRows(QObject *page, const QList<SliderRow> &rows)
+{
+    QList<QObject *> sliders;
+    QList<QObject *> edits;
+    for (const SliderRow &row : rows) {
+        row.edit->setValidator(row.validator);
+        sliders << row.slider;
+        edits << row.edit;
+    }
+    return {mapRow(page, sliders, &MapperConnector::mapSliderValueChanged, SLOT(Slider_slot(int))),
+            mapRow(page, edits, &MapperConnector::mapEditingFinished, SLOT(Edit_slot(int)))};
+}
+
 void PagePattern::markChoice(const QList<QPushButton *> &buttons, int chosen)
 {
     for (QPushButton *button : buttons)
@@ -42,6 +57,18 @@ void PagePattern::refreshSwitch(SwitchButton *button, bool on)
 {
     button->setChecked(on);
     button->ChangeBug();
+}
+
+void PagePattern::styleOnOffSwitch(SwitchButton *button)
+{
+    button->setText(QStringLiteral("OFF"), QStringLiteral("ON"));
+    button->setTextColor(QColor(55, 55, 55), QColor(0, 151, 251));
+    button->setButtonStyle(SwitchButton::ButtonStyle_CircleIn);
+}
+
+QString PagePattern::frequencyText(int index)
+{
+    return QString::number(AllData::freqFromIndex(index)) + QStringLiteral("Hz");
 }
 
 int PagePattern::typedValue(const QString &text, const QString &unit)

@@ -9,9 +9,12 @@
 #include <functional>
 
 class MapperConnector;
+class QLineEdit;
 class QObject;
 class QPushButton;
 class QSignalMapper;
+class QSlider;
+class QValidator;
 class SwitchButton;
 
 // What every parameter page shares. A page derives from its Qt class first
@@ -57,6 +60,21 @@ public:
     static QSignalMapper *mapRow(QObject *page, const QList<QObject *> &controls,
                                  MapOperation operation, const char *slot, int firstId = 0);
 
+    // One row of a page: a slider, its field and the field's validator.
+    struct SliderRow {
+        QSlider *slider;
+        QLineEdit *edit;
+        QValidator *validator;
+    };
+    struct RowMappers {
+        QSignalMapper *slider;
+        QSignalMapper *edit;
+    };
+    // Gives each field its validator and wires the rows by position: the
+    // sliders' valueChanged to the page's Slider_slot(int), the fields'
+    // editingFinished to its Edit_slot(int).
+    static RowMappers mapSliderRows(QObject *page, const QList<SliderRow> &rows);
+
     // A choice group: every button the normal style, the one at `chosen`
     // the selected style; an index outside the list marks none.
     static void markChoice(const QList<QPushButton *> &buttons, int chosen);
@@ -65,9 +83,16 @@ public:
     // when it is set.
     static void refreshSwitch(SwitchButton *button, bool on);
 
+    // The on/off look most switches share: "OFF" in dark grey, "ON" in
+    // blue, the knob inside the track.
+    static void styleOnOffSwitch(SwitchButton *button);
+
     // A typed value: the text without the page's unit, read in base 10;
     // a text that is no number gives 0.
     static int typedValue(const QString &text, const QString &unit = QString());
+
+    // The frequency of a 16-bit frequency index as the pages show it, "30Hz".
+    static QString frequencyText(int index);
 
 protected:
     explicit PagePattern(Emitter emitter);

@@ -3,13 +3,12 @@
 
 #include "alldata.h"
 #include "fontsize.h"
-#include "mapperconnector.h"
 #include "modalhooks.h"
+#include "plainintvalidator.h"
 #include "promptdialog.h"
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QIntValidator>
 #include <QLabel>
 #include <QScreen>
 
@@ -33,13 +32,6 @@ bool isMaximum(int num)
     return num >= 0 && num < PairCount;
 }
 
-void configureSwitch(SwitchButton *button)
-{
-    button->setText(QStringLiteral("OFF"), QStringLiteral("ON"));
-    button->setTextColor(QColor(55, 55, 55), QColor(0, 151, 251));
-    button->setButtonStyle(SwitchButton::ButtonStyle_CircleIn);
-}
-
 } // namespace
 
 SystemControl::SystemControl(QWidget *parent)
@@ -55,24 +47,20 @@ SystemControl::SystemControl(QWidget *parent)
 
     promptDialog = new PromptDialog(QLabel::tr("错误提示"), QLabel::tr("错误文本"), PromptError, this);
 
-    configureSwitch(ui->widget_mute);
-    configureSwitch(ui->widget_lock);
+    styleOnOffSwitch(ui->widget_mute);
+    styleOnOffSwitch(ui->widget_lock);
     connect(ui->widget_mute, SIGNAL(checkedChanged(bool)), this,
             SLOT(MuteOnOffCheckedChanged_slot(bool)));
     connect(ui->widget_lock, SIGNAL(checkedChanged(bool)), this,
             SLOT(LockOnOffCheckedChanged_slot(bool)));
 
-    auto *validator = new QIntValidator(0, 80, this);
-    QList<QObject *> edits;
-    QList<QObject *> sliders;
-    for (int id = 0; id < VolumeCount; ++id) {
-        lineEdit(id)->setValidator(validator);
-        edits << lineEdit(id);
-        sliders << slider(id);
-    }
-    editMapper = mapRow(this, edits, &MapperConnector::mapEditingFinished, SLOT(Edit_slot(int)));
-    sliderMapper = mapRow(this, sliders, &MapperConnector::mapSliderValueChanged,
-                          SLOT(Slider_slot(int)));
+    auto *validator = new PlainIntValidator(0, 80, this);
+    QList<SliderRow> rows;
+    for (int id = 0; id < VolumeCount; ++id)
+        rows << SliderRow{slider(id), lineEdit(id), validator};
+    const RowMappers mappers = mapSliderRows(this, rows);
+    sliderMapper = mappers.slider;
+    editMapper = mappers.edit;
 
     connectToLink(this);
     setFontSize();

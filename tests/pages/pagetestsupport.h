@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QSignalSpy>
+#include <QString>
+#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
+#include <QtTest>
 
 // One message a page handed to the link.
 struct SentMessage {
@@ -12,6 +16,8 @@ struct SentMessage {
     QByteArray frame;
     bool operator==(const SentMessage &o) const { return flag == o.flag && frame == o.frame; }
 };
+
+Q_DECLARE_METATYPE(SentMessage)
 
 inline char *toString(const SentMessage &m)
 {
@@ -57,4 +63,36 @@ inline QList<QWidget *> tabOrder(QWidget *first, int count)
             order << w;
     }
     return order;
+}
+
+// Runs a page's retranslate with the translation file at qmPath installed;
+// false when the file cannot be loaded or installed.
+template<typename Retranslate>
+bool retranslateWith(const QString &qmPath, Retranslate retranslate)
+{
+    QTranslator translator;
+    if (!translator.load(qmPath) || !QCoreApplication::installTranslator(&translator))
+        return false;
+    retranslate();
+    QCoreApplication::removeTranslator(&translator);
+    return true;
+}
+
+// What a refresh followed by a click on the page's switch did.
+struct SwitchRun {
+    int keptByRefresh;        // the switch's model value after the refresh
+    QList<SentMessage> sent;  // every message of the refresh and the click
+};
+
+// Puts value into the switch's model static, refreshes the page and clicks
+// its switch (named widget_ONOFF on every page).
+template<typename Page>
+SwitchRun refreshThenClickSwitch(Page &page, int &model, int value, const QSignalSpy &spy)
+{
+    model = value;
+    page.refresh();
+    const int kept = model;
+    QTest::mouseClick(page.template findChild<QWidget *>(QStringLiteral("widget_ONOFF")),
+                      Qt::LeftButton);
+    return {kept, sentMessages(spy)};
 }

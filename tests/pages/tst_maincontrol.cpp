@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QValidator>
 #include <QtTest>
 
 #include <memory>
@@ -732,6 +733,10 @@ void TestMainControl::accessorsAndOwnedDialogs()
     QCOMPARE(strip->slider(1)->objectName(), QStringLiteral("verticalSlider_2"));
     QCOMPARE(strip->muteButton(2)->objectName(), QStringLiteral("pushButton_6"));
     QCOMPARE(strip->slider(0)->maximum(), 80);
+    // A group separator would read as volume 0.
+    QString grouped = QStringLiteral("0,080");
+    int pos = 0;
+    QCOMPARE(strip->lineEdit(0)->validator()->validate(grouped, pos), QValidator::Invalid);
     QVERIFY(button("pushButton_ChEn")->isHidden());
 
     // The save-slot dialog is the strip's, and stays hidden.

@@ -377,6 +377,9 @@ void TestSystemControl::form()
         int pos = 0;
         QString tooLoud = QStringLiteral("81");
         QCOMPARE(dialog->lineEdit(id)->validator()->validate(tooLoud, pos), QValidator::Intermediate);
+        // A group separator would read as 0.
+        QString grouped = QStringLiteral("0,080");
+        QCOMPARE(dialog->lineEdit(id)->validator()->validate(grouped, pos), QValidator::Invalid);
     }
     QVERIFY(!dialog->slider(6) && !dialog->slider(-1) && !dialog->lineEdit(6));
     // The pixel sizes follow the screen's resolution.
