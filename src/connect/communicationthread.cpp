@@ -2,6 +2,7 @@
 
 #include "alldata.h"
 #include "probe.h"
+#include "replymatch.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -94,23 +95,6 @@ bool sameParameter(const QByteArray &waiting, const QByteArray &incoming)
     if (isEqBandFrame(waiting) && waiting.at(BandOffset) != incoming.at(BandOffset))
         return false;
     return true;
-}
-
-// A download block is accepted by its head and length, since its data cannot
-// be known in advance: the flag of block k is 10 k and filler up to the
-// block's length.
-bool isBlockReply(const QByteArray &flag, const QByteArray &chunk)
-{
-    static const int lengths[] = {90, 44, 43, 44, 32};
-    if (flag.size() < 2 || static_cast<unsigned char>(flag.at(0)) != 0x10)
-        return false;
-    const int block = static_cast<unsigned char>(flag.at(1));
-    if (block < 1 || block > 5)
-        return false;
-    const int length = lengths[block - 1];
-    return flag.size() == length && chunk.size() >= length
-           && static_cast<unsigned char>(chunk.at(0)) == 0x10
-           && static_cast<unsigned char>(chunk.at(1)) == block;
 }
 
 // The link thread's event loop needs the application object; until it
@@ -319,6 +303,7 @@ void CommunicationThread::Close()
     flagQueue.clear();
     dataQueue.clear();
     lastSent.clear();
+    reads.clear();
     tick = 1;
 
     // Both transports are let go: a TCP link opened after an earlier serial
@@ -382,6 +367,7 @@ void CommunicationThread::transmit()
         if (sendTimer)
             sendTimer->stop();
         lastSent.clear();
+        reads.clear();
         tick = 1;
         idle = true;
         flagQueue.clear();
@@ -396,8 +382,10 @@ void CommunicationThread::transmit()
     }
 
     const bool firstTransmission = head != lastSent;
-    if (firstTransmission)
+    if (firstTransmission) {
         lastSent = head;
+        reads.clear();
+    }
 
     if (serialPort && serialPort->isOpen()) {
         // Whatever waits in the input now belongs to an earlier exchange.
@@ -442,12 +430,19 @@ void CommunicationThread::timerRead()
     if (!lastSent.isEmpty())
         ++tick;
 
+    // A reply may come in pieces: what the polls of this frame read is
+    // matched joined, and handed on once the whole reply is there.
     if (!chunk.isEmpty() && !flagQueue.isEmpty()) {
-        const QByteArray flag = flagQueue.first();
-        int from = chunk.indexOf(flag);
-        if (from < 0 && isBlockReply(flag, chunk))
-            from = 0;
-        if (from >= 0) {
+        reads.append(chunk);
+        const ReplyMatch match = ReplyMatch::find(flagQueue.first(), reads);
+        if (match.complete) {
+            QByteArray reply;
+            for (const QByteArray &read : qAsConst(reads))
+                reply.append(read);
+            // Bytes before the reply are leftovers of an earlier exchange;
+            // the receiver reads the reply from its first byte.
+            reply.remove(0, match.from);
+            reads.clear();
             lastSent.clear();
             tick = 1;
             idle = true;
@@ -457,9 +452,7 @@ void CommunicationThread::timerRead()
                 readTimer->stop();
             sendDelay = 50;
             transmit();
-            // Bytes before the marker are leftovers of an earlier exchange;
-            // the receiver reads the reply from its first byte.
-            emit ReadyRead(chunk.mid(from));
+            emit ReadyRead(reply);
         }
     }
 

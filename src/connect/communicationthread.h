@@ -97,6 +97,8 @@ private:
     QByteArray rpData;
     QByteArray rpFlag;
     QString portName;
+    // What the polls have read since the frame in flight first went out.
+    QList<QByteArray> reads;
 
     bool serialErrorHooked = false;
     std::atomic<quint64> transmitted{0};

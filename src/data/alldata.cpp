@@ -2,6 +2,7 @@
 
 #include "frequencyscale.h"
 #include "imagelayout.h"
+#include "replylength.h"
 
 #include <QDebug>
 #include <QFile>
@@ -355,12 +356,11 @@ QByteArray AllData::makeFlag(int p1, int kind, int p3, int p4)
         break;
     case -2: case -3: {
         // A block is accepted once the reply is as long as the block.
-        static const int kFiller[6] = {0, 88, 42, 41, 42, 30};
         flag.append('\x10');
         flag.append(low(p1));
-        const int block = p1 & 0xFF;
-        if (block >= 1 && block <= 5)
-            flag.append(QByteArray(kFiller[block], '\x01'));
+        const int length = ReplyLength::block(p1 & 0xFF);
+        if (length > 0)
+            flag.append(QByteArray(length - flag.size(), '\x01'));
         break;
     }
     default:

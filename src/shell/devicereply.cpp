@@ -58,7 +58,7 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk)
         if (sub != 27)
             return {};
         if (chunk.size() < EffectModeLength) {
-            // The link does not join split reads; keep the values we have.
+            // The link waits for the whole reply; a short one keeps the values we have.
             AllData::CommandPending = false;
             return {NoResponse};
         }

@@ -130,13 +130,29 @@ void tst_FakeDevice::deliveryOptions()
     QCOMPARE(readSome(socket), hex("010235820206"));
     dev.setStrayPrefix(QByteArray());
 
-    dev.setSplitReplies(true, 150);
+    dev.setReplyPieces(2, 150);
     socket.write(frame);
     clock.start();
     QCOMPARE(readSome(socket), hex("3582"));
     QCOMPARE(readSome(socket), hex("0206"));
     QVERIFY(clock.elapsed() >= 140);
-    dev.setSplitReplies(false);
+
+    // Two frames at once, each answer in three pieces: the second answer
+    // follows the first whole, never between its pieces.
+    dev.setReplyPieces(3, 60);
+    socket.write(frame + frame);
+    QByteArray both;
+    clock.start();
+    while (both.size() < 8 && clock.elapsed() < 2000)
+        both += readSome(socket);
+    QCOMPARE(both, hex("35820206" "35820206"));
+    QVERIFY(clock.elapsed() >= 4 * 60 - 10);
+    dev.setReplyPieces(1);
+
+    dev.setReplyLimit(3);
+    socket.write(frame);
+    QCOMPARE(readSome(socket), hex("358202"));
+    dev.setReplyLimit(0);
 
     dev.setReplyDelay(200);
     socket.write(frame);

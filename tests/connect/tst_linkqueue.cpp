@@ -58,11 +58,14 @@ private slots:
     void replyMatching();
     void blockLengthRule_data();
     void blockLengthRule();
+    void repliesInPieces_data();
+    void repliesInPieces();
     void staleInput_data();
     void staleInput();
     void unusableWritesAreDropped();
     void keepAlive();
     void transmittedCountFollowsTheWire();
+    void givesUpAfterTheHundredAndFirstPoll_data();
     void givesUpAfterTheHundredAndFirstPoll();
 
 private:
@@ -246,6 +249,51 @@ void tst_LinkQueue::blockLengthRule()
     }
 }
 
+void tst_LinkQueue::repliesInPieces_data()
+{
+    QTest::addColumn<DeviceMessage>("message");
+    QTest::addColumn<int>("pieces");
+
+    QTest::newRow("acknowledgement, marker cut in two")
+        << DeviceMessage::byteValue(GroupMic, MicItemFeedback, 12) << 2;
+    QTest::newRow("mode recall in two pieces") << DeviceMessage::modeRecall(2) << 2;
+    QTest::newRow("mode recall in three pieces") << DeviceMessage::modeRecall(2) << 3;
+    QTest::newRow("effect programme in two pieces")
+        << DeviceMessage::effectModeSelect(EchoPlusRev) << 2;
+    QTest::newRow("block 1 in three pieces") << DeviceMessage::blockRead(1) << 3;
+    QTest::newRow("block 5 in two pieces") << DeviceMessage::blockRead(5) << 2;
+}
+
+void tst_LinkQueue::repliesInPieces()
+{
+    QFETCH(DeviceMessage, message);
+    QFETCH(int, pieces);
+
+    // Each piece arrives a poll or more after the one before, as a long
+    // reply does from a real device behind a USB adapter.
+    openSerial();
+    QByteArray image;
+    for (int i = 0; i < 213; ++i)
+        image.append(static_cast<char>(i));
+    dev->setImage(image);
+    dev->setBlock5(QByteArray(32, '\x21'));
+    dev->setReplyPieces(pieces);
+    const QByteArray reply = dev->replyTo(message.frame);
+    QVERIFY(reply.size() >= 4);
+
+    send(message);
+    // Handed on once, whole (the start of the answer to a re-sending may
+    // follow it), and only then does the next message go.
+    QTRY_COMPARE(harness->chunks().size(), 1);
+    QCOMPARE(harness->chunks().constFirst().left(reply.size()), reply);
+    const DeviceMessage next = DeviceMessage::byteValue(GroupSub, SubItemVolume, 9);
+    send(next);
+    QTRY_COMPARE(harness->chunks().size(), 2);
+    QCOMPARE(distinct(dev->received()).constFirst(), message.frame);
+    QCOMPARE(distinct(dev->received()).constLast(), next.frame);
+    QVERIFY(harness->statuses().isEmpty());
+}
+
 void tst_LinkQueue::staleInput_data()
 {
     QTest::addColumn<bool>("serial");
@@ -310,13 +358,29 @@ void tst_LinkQueue::transmittedCountFollowsTheWire()
     QTRY_COMPARE(harness->chunks(), QList<QByteArray>{close.flag});
 }
 
+void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll_data()
+{
+    QTest::addColumn<DeviceMessage>("head");
+    QTest::addColumn<int>("replyLimit"); // -1: the device answers nothing
+
+    QTest::newRow("no reply at all")
+        << DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 1) << -1;
+    QTest::newRow("a recall reply that never completes") << DeviceMessage::modeRecall(2) << 100;
+    QTest::newRow("a block that never completes") << DeviceMessage::blockRead(1) << 89;
+}
+
 void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
 {
+    QFETCH(DeviceMessage, head);
+    QFETCH(int, replyLimit);
+
     openSerial();
     CommunicationThread *link = LinkHarness::link();
-    dev->setSilent(true);
+    if (replyLimit < 0)
+        dev->setSilent(true);
+    else
+        dev->setReplyLimit(replyLimit);
     const quint64 before = link->transmittedCount();
-    const DeviceMessage head = DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 1);
     QElapsedTimer clock;
     clock.start();
     send(head);
@@ -327,12 +391,14 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed > 7500 && elapsed < 10500, qPrintable(QString::number(elapsed)));
 
-    // The first sending and fifty re-sends, nothing of what waited behind.
+    // The first sending and fifty re-sends, nothing of what waited behind,
+    // and nothing handed on.
     QList<QByteArray> resent;
     for (int i = 0; i < 51; ++i)
         resent << head.frame;
     QCOMPARE(dev->received(), resent);
     QCOMPARE(link->transmittedCount(), before + 51);
+    QVERIFY(harness->chunks().isEmpty());
     const LinkHarness::Status seen = harness->statusDetails().constFirst();
     QVERIFY(seen.connected);
     QCOMPARE(seen.linkType, int(LinkSerial));
@@ -340,6 +406,8 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
 
     // Both queues are empty: the next message is the next to go.
     dev->setSilent(false);
+    dev->setReplyLimit(0);
+    QTest::qWait(100); // the last cut-off answers are on their way
     dev->clearReceived();
     const DeviceMessage next = DeviceMessage::byteValue(GroupSub, SubItemVolume, 9);
     send(next);

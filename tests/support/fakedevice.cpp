@@ -77,11 +77,17 @@ void FakeDevice::setReplyDelay(int ms)
     state.replyDelayMs = ms;
 }
 
-void FakeDevice::setSplitReplies(bool split, int gapMs)
+void FakeDevice::setReplyPieces(int pieces, int gapMs)
 {
     QMutexLocker locker(&state.mutex);
-    state.split = split;
-    state.splitGapMs = gapMs;
+    state.replyPieces = pieces;
+    state.pieceGapMs = gapMs;
+}
+
+void FakeDevice::setReplyLimit(int bytes)
+{
+    QMutexLocker locker(&state.mutex);
+    state.replyLimit = bytes;
 }
 
 void FakeDevice::setStrayPrefix(const QByteArray &bytes)

@@ -53,9 +53,14 @@ public:
     void setSilent(bool silent);
     // Every answer (probe answers too) leaves this many ms late.
     void setReplyDelay(int ms);
-    // Each frame's answer goes out in two writes, the second half gapMs
-    // after the first; the default gap is longer than the link's poll.
-    void setSplitReplies(bool split, int gapMs = 120);
+    // Each frame's answer goes out in this many writes of about equal size
+    // (1: whole), each gapMs after the one before; the default gap is longer
+    // than the link's poll. Answers keep their order on a line: the next
+    // starts once the last piece of the one before has gone.
+    void setReplyPieces(int pieces, int gapMs = 120);
+    // Each frame's answer stops after this many bytes (0: whole answers), as
+    // a device that breaks off in the middle of a reply.
+    void setReplyLimit(int bytes);
     // Bytes put before each frame's answer (not before probe answers).
     void setStrayPrefix(const QByteArray &bytes);
     // Answer probes with these bytes instead of the transport's own answer;

@@ -139,6 +139,8 @@ bool FakeDeviceServer::open()
 
 void FakeDeviceServer::shutdown()
 {
+    outgoing.clear();
+    lineFreeAt.clear();
     delete ptyNotifier;
     ptyNotifier = nullptr;
     if (server) {
@@ -195,6 +197,7 @@ void FakeDeviceServer::onNewConnection()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onSocketReadable(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             socketBuffers.remove(socket);
+            lineFreeAt.remove(socket);
             socket->deleteLater();
             QMutexLocker locker(&state->mutex);
             state->tcpClients = socketBuffers.size();
@@ -276,31 +279,53 @@ void FakeDeviceServer::process(QByteArray &buffer, const Target &target)
 void FakeDeviceServer::answer(const Target &target, QByteArray bytes, bool frameReply)
 {
     int delay = 0;
-    bool split = false;
+    int pieces = 1;
     int gap = 0;
     {
         QMutexLocker locker(&state->mutex);
         delay = state->replyDelayMs;
         if (frameReply) {
             bytes.prepend(state->strayPrefix);
-            split = state->split;
-            gap = state->splitGapMs;
+            if (state->replyLimit > 0)
+                bytes.truncate(state->replyLimit);
+            pieces = state->replyPieces;
+            gap = state->pieceGapMs;
         }
     }
-    const auto deliver = [this, target, bytes, split, gap] {
-        if (!split || bytes.size() < 2) {
-            writeTo(target, bytes);
-            return;
+    if (bytes.isEmpty())
+        return;
+    pieces = qBound(1, pieces, bytes.size());
+
+    // Like the device's own serial line, an answer starts only once the one
+    // before it on the same line has gone out whole.
+    if (!clock.isValid())
+        clock.start();
+    const qint64 now = clock.elapsed();
+    QTcpSocket *line = target.pty ? nullptr : target.socket.data();
+    const qint64 start = qMax(now + delay, lineFreeAt.value(line, 0));
+    for (int i = 0; i < pieces; ++i) {
+        const int from = i * bytes.size() / pieces;
+        const int to = (i + 1) * bytes.size() / pieces;
+        const qint64 due = start + i * gap;
+        outgoing.append(Outgoing{target, due, bytes.mid(from, to - from)});
+        if (due > now)
+            QTimer::singleShot(static_cast<int>(due - now), this, &FakeDeviceServer::sendDue);
+    }
+    lineFreeAt.insert(line, start + (pieces - 1) * gap);
+    sendDue();
+}
+
+void FakeDeviceServer::sendDue()
+{
+    const qint64 now = clock.elapsed();
+    for (auto it = outgoing.begin(); it != outgoing.end();) {
+        if (it->due <= now) {
+            writeTo(it->target, it->bytes);
+            it = outgoing.erase(it);
+        } else {
+            ++it;
         }
-        const int half = bytes.size() / 2;
-        writeTo(target, bytes.left(half));
-        const QByteArray rest = bytes.mid(half);
-        QTimer::singleShot(gap, this, [this, target, rest] { writeTo(target, rest); });
-    };
-    if (delay > 0)
-        QTimer::singleShot(delay, this, deliver);
-    else
-        deliver();
+    }
 }
 
 void FakeDeviceServer::writeTo(const Target &target, const QByteArray &bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -21,8 +22,9 @@ struct FakeDeviceState {
     QByteArray strayPrefix;
     QByteArray probeReply; // null: the transport's own answer
     bool silent = false;
-    bool split = false;
-    int splitGapMs = 120;
+    int replyPieces = 1;
+    int pieceGapMs = 120;
+    int replyLimit = 0; // 0: whole answers
     int replyDelayMs = 0;
     QList<QByteArray> received;
     int probes = 0;
@@ -65,6 +67,7 @@ private:
     void onSocketReadable(QTcpSocket *socket);
     void process(QByteArray &buffer, const Target &target);
     void answer(const Target &target, QByteArray bytes, bool frameReply);
+    void sendDue();
     void writeTo(const Target &target, const QByteArray &bytes);
     void writePty(const QByteArray &bytes);
 
@@ -77,4 +80,16 @@ private:
     QTcpServer *server = nullptr;
     QByteArray ptyBuffer;
     QHash<QTcpSocket *, QByteArray> socketBuffers;
+
+    // Answers on their way, in the order they go out; each line (the
+    // terminal, or one TCP client, keyed by its socket, null for the
+    // terminal) carries one answer after the other.
+    struct Outgoing {
+        Target target;
+        qint64 due;
+        QByteArray bytes;
+    };
+    QList<Outgoing> outgoing;
+    QHash<QTcpSocket *, qint64> lineFreeAt;
+    QElapsedTimer clock;
 };
