@@ -442,7 +442,9 @@ bool AllData::writeFile(const QString &path, const QByteArray &data)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(data) != data.size()) {
+    // The bytes leave the buffer here, where a short write still shows;
+    // commit() would flush them itself but keep a cut-off file as if whole.
+    if (file.write(data) != data.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "alldata.h"
+#include "filesizelimit.h"
 #include "imagelayout.h"
 #include "modelreset.h"
 
@@ -290,20 +291,18 @@ void ImageTest::failedSaveKeepsTheOldFile()
     // A folder that is not a folder can never be written.
     QVERIFY(!AllData::writeFile(path + "/inside.vm", old));
 
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(dir.filePath("probe"));
-    const bool permissionsApply = !probe.open(QIODevice::WriteOnly);
-    if (!permissionsApply) {
-        probe.close();
-        probe.remove();
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QSKIP("running with rights that ignore folder permissions");
+    // A write that stops part way, as on a full disk: not even root gets
+    // past the file-size limit.
+    {
+        FileSizeLimit limit(100);
+        QVERIFY(limit.isActive());
+        QVERIFY(!AllData::writeFile(path, QByteArray(213, '\x55')));
     }
-    QVERIFY(!AllData::writeFile(path, QByteArray(213, '\x55')));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QByteArray back;
     QVERIFY(AllData::readFile(path, &back, 214));
     QCOMPARE(back, old);
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.vm"});
 }
 
 void ImageTest::readNeverCreatesAFile()

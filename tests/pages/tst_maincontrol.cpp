@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "communicationthread.h"
+#include "filesizelimit.h"
 #include "imagelayout.h"
 #include "linkconnection.h"
 #include "maincontrol.h"
@@ -67,6 +68,7 @@ private slots:
     void cancelledFileDialogs();
     void saveAndLoadRoundTrip();
     void saveThatCannotBeWritten();
+    void failedSaveKeepsTheOldFile();
     void loadFile_data();
     void loadFile();
     void loadWhenTheLinkDropsDuringTheDialog();
@@ -554,6 +556,29 @@ void TestMainControl::saveThatCannotBeWritten()
     QVERIFY(prompts.isEmpty());
     QVERIFY(!AllData::CommandPending);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("no-such-folder"))));
+}
+
+void TestMainControl::failedSaveKeepsTheOldFile()
+{
+    Connection connection;
+    QVERIFY(connection.openSerial());
+    const QByteArray older(ImageLayout::Size, '\x55');
+    const QString path = writeFile(QStringLiteral("older.vm"), older);
+    QVERIFY(!path.isEmpty());
+    ModalHooks::saveFileHook = [&](const FileDialogRequest &) { return path; };
+    {
+        // The new file stops growing part way, as on a full disk.
+        FileSizeLimit limit(100);
+        QVERIFY(limit.isActive());
+        button("pushButton_save")->click();
+    }
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).text, QStringLiteral("数据保存中，出现未知错误!"));
+    QVERIFY(prompts.isEmpty());
+    QVERIFY(!AllData::CommandPending);
+    QByteArray onDisk;
+    QVERIFY(AllData::readFile(path, &onDisk, 1000));
+    QCOMPARE(onDisk, older);
 }
 
 void TestMainControl::loadFile_data()
