@@ -4,8 +4,11 @@
 #include "hslider.h"
 #include "mapperconnector.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalMapper>
+#include <QStyle>
 
 namespace {
 
@@ -59,6 +62,13 @@ void EchoPanel::wireRows(QObject *panel, const QList<HSlider *> &rowSliders,
     for (int i = 0; i < sliders.size(); ++i)
         mapperConnector.mapSliderValueChanged(sliders.at(i), mapper.get(), i);
     QObject::connect(mapper.get(), SIGNAL(mapped(int)), panel, SLOT(Slider_slot(int)));
+}
+
+void EchoPanel::restyleScrollBar(QAbstractScrollArea *area)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
 }
 
 HSlider *EchoPanel::slider(int index) const

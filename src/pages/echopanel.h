@@ -8,6 +8,7 @@
 #include <memory>
 
 class HSlider;
+class QAbstractScrollArea;
 class QLabel;
 class QSignalMapper;
 
@@ -59,6 +60,13 @@ protected:
     // the panel's Slider_slot(int) under its parameter index.
     void wireRows(QObject *panel, const QList<HSlider *> &rowSliders,
                   const QList<QLabel *> &rowLabels);
+
+    // Makes the area's vertical scroll bar take the area's own style sheet.
+    // A panel is built inside the effect page, below ancestors with style
+    // sheets of their own; its form makes the scroll area, which asks the
+    // style about its bars at once, and only then gives the area its
+    // sheet. The bars would keep the rules of that first look.
+    static void restyleScrollBar(QAbstractScrollArea *area);
 
     // The slider of parameter num moved: store, show and (unless refreshing)
     // send its value.

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QTranslator>
 #include <QValidator>
@@ -399,6 +401,14 @@ void TestEffect::form()
     QCOMPARE(stack()->widget(0), echoEcho());
     QCOMPARE(stack()->widget(1), echoRev());
     QCOMPARE(stack()->currentIndex(), 0);
+
+    // Below the page's framed box the panels' scroll bars still take their
+    // own narrow style.
+    for (QWidget *panel : {static_cast<QWidget *>(echoEcho()), static_cast<QWidget *>(echoRev())}) {
+        QScrollBar *bar = panel->findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
+        bar->ensurePolished();
+        QCOMPARE(bar->sizeHint().width(), 13);
+    }
 
     // Tab order.
     const QList<QWidget *> order = {page->slider(0), page->slider(1), page->slider(2),
