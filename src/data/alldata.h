@@ -82,6 +82,12 @@ public:
     static void init();
     static void resetChannelBands(int channel);
 
+    // ---- chart bridges (defined with the response chart, in vm_chart) ----
+    static void updateChart(int channel);
+    static void setChartBandFreq(int band, int hz, int channel, bool apply);
+    static void setChartBandGain(int band, float db, int channel, bool apply);
+    static void setChartBandQ(int band, float q, int channel, bool apply);
+
     // ---- frames, markers and scalings ----
     static QByteArray makeFrame(int type, int group, int item, float value,
                                 float gain = -1, int freq = -1,

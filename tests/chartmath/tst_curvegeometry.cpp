@@ -1,0 +1,85 @@
+#include "curvegeometry.h"
+
+#include <QtTest>
+
+using CurveGeometry::Polylines;
+using Line = QVector<QPointF>;
+
+class CurveGeometryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void curveInsideIsOnePieceUpToTheRightEdge();
+    void curveAboveTheTopIsCutAndResumesAtTheTop();
+    void curveEntersFromTheBottomEdge();
+    void fillRunsFromTheZeroLineBackToIt();
+    void fillIsHeldInsideThePlotAndSkipsBackwardPoints();
+    void fillStartingOnTheZeroLineStartsAtThePoint();
+};
+
+// Plot: top 15, bottom 225, right edge 695, 0 dB at 85, left edge 25.
+
+void CurveGeometryTest::curveInsideIsOnePieceUpToTheRightEdge()
+{
+    const Line points{{30, 80}, {300, 90}, {690, 100}, {700, 110}, {710, 120}};
+    Polylines pieces;
+    CurveGeometry::curvePieces(points, 15, 225, 695, &pieces);
+    QCOMPARE(pieces.size(), 1);
+    // Ends with the first point at or beyond the right edge.
+    QCOMPARE(pieces[0], (Line{{30, 80}, {300, 90}, {690, 100}, {700, 110}}));
+}
+
+void CurveGeometryTest::curveAboveTheTopIsCutAndResumesAtTheTop()
+{
+    const Line points{{100, 40}, {110, 20}, {120, 10}, {130, 5}, {140, 12}, {150, 30}, {160, 50}};
+    Polylines pieces;
+    CurveGeometry::curvePieces(points, 15, 225, 695, &pieces);
+    QCOMPARE(pieces.size(), 2);
+    // Leaves at the x of the first point outside, comes back at the x of the last.
+    QCOMPARE(pieces[0], (Line{{100, 40}, {110, 20}, {120, 15}}));
+    QCOMPARE(pieces[1], (Line{{140, 15}, {150, 30}, {160, 50}}));
+    // A point exactly on the edge counts as outside.
+    Polylines onEdge;
+    CurveGeometry::curvePieces(Line{{100, 40}, {110, 15}, {120, 40}}, 15, 225, 695, &onEdge);
+    QCOMPARE(onEdge, (Polylines{Line{{100, 40}, {110, 15}}, Line{{110, 15}, {120, 40}}}));
+}
+
+void CurveGeometryTest::curveEntersFromTheBottomEdge()
+{
+    // A steep high-pass: below -24 dB at the start.
+    const Line points{{26, 400}, {30, 300}, {40, 230}, {50, 200}, {60, 150}};
+    Polylines pieces;
+    CurveGeometry::curvePieces(points, 15, 225, 695, &pieces);
+    QCOMPARE(pieces, (Polylines{Line{{40, 225}, {50, 200}, {60, 150}}}));
+}
+
+void CurveGeometryTest::fillRunsFromTheZeroLineBackToIt()
+{
+    const Line curve{{26, 84}, {100, 70}, {200, 60}, {300, 84}};
+    Polylines outlines;
+    CurveGeometry::fillOutlines(curve, 25, 85, 15, 225, 695, &outlines);
+    QCOMPARE(outlines,
+             (Polylines{Line{{25, 85}, {26, 84}, {100, 70}, {200, 60}, {300, 84}, {695, 85}}}));
+}
+
+void CurveGeometryTest::fillIsHeldInsideThePlotAndSkipsBackwardPoints()
+{
+    const Line curve{{30, 80}, {40, 5}, {40, 3}, {35, 0}, {50, 300}, {60, 85}};
+    Polylines outlines;
+    CurveGeometry::fillOutlines(curve, 25, 85, 15, 225, 695, &outlines);
+    // Ends on the 0 dB line already: no extra point at the right edge.
+    QCOMPARE(outlines, (Polylines{Line{{25, 85}, {30, 80}, {40, 15}, {50, 225}, {60, 85}}}));
+}
+
+void CurveGeometryTest::fillStartingOnTheZeroLineStartsAtThePoint()
+{
+    // A flat band: every point on the 0 dB line.
+    const Line curve{{26, 85}, {300, 85}, {695, 85}};
+    Polylines outlines;
+    CurveGeometry::fillOutlines(curve, 25, 85, 15, 225, 695, &outlines);
+    QCOMPARE(outlines, (Polylines{Line{{26, 85}, {300, 85}, {695, 85}}}));
+}
+
+QTEST_APPLESS_MAIN(CurveGeometryTest)
+#include "tst_curvegeometry.moc"
