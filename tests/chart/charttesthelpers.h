@@ -32,6 +32,14 @@ inline EqChartParams chartParams(int count)
     return p;
 }
 
+// The values the chart holds now.
+inline EqChartParams heldBy(const Chartview &chart)
+{
+    EqChartParams p;
+    chart.copyParams(&p);
+    return p;
+}
+
 inline QImage outputOf(const Chartview &chart)
 {
     return chart.outputImage().toImage().convertToFormat(QImage::Format_RGB32);

@@ -55,8 +55,7 @@ void ChartBridgesTest::updateCopiesTheRecord()
     rec.gain[3] = 90;
     rec.q[3] = 7;
     AllData::updateChart(ChannelCentre);
-    EqChartParams block;
-    charts[ChannelCentre]->copyParams(&block);
+    EqChartParams block = heldBy(*charts[ChannelCentre]);
     QCOMPARE(block.bandCount, 3);
     QCOMPARE(block.freq[1], 1234.0f);
     QCOMPARE(block.gainDb[1], -3.5f);
@@ -74,8 +73,7 @@ void ChartBridgesTest::updateCopiesTheRecord()
     QCOMPARE(block.hpfType, int(Butterworth12));
     QCOMPARE(block.lpfType, int(Butterworth12));
     // Only this channel's chart changed.
-    EqChartParams other;
-    charts[ChannelMusic]->copyParams(&other);
+    EqChartParams other = heldBy(*charts[ChannelMusic]);
     QCOMPARE(other.bandCount, -1);
 }
 
@@ -134,8 +132,7 @@ void ChartBridgesTest::bandBridgesSelectAndSet()
     QCOMPARE(Chartview::selectedIndex(), 2);
     AllData::setChartBandGain(2, -4.5f, ChannelMusic, true);
     AllData::setChartBandQ(2, 3.5f, ChannelMusic, true);
-    EqChartParams block;
-    chart.copyParams(&block);
+    EqChartParams block = heldBy(chart);
     QCOMPARE(block.freq[2], 20000.0f);
     QCOMPARE(block.gainDb[2], -4.5f);
     QCOMPARE(block.q[2], 3.5f);
@@ -153,8 +150,7 @@ void ChartBridgesTest::withoutApplyOnlyTheSelectionMoves()
     AllData::setChartBandFreq(4, 9000, ChannelMic, false);
     QCOMPARE(Chartview::selectedIndex(), 4);
     QCOMPARE(chart.backgroundSelection(), 4);
-    EqChartParams block;
-    chart.copyParams(&block);
+    EqChartParams block = heldBy(chart);
     QCOMPARE(block.q[4], 1.0f);
     QCOMPARE(block.gainDb[4], 0.0f);
     QCOMPARE(block.freq[4], 2500.0f);

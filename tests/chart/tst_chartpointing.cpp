@@ -170,8 +170,7 @@ void ChartPointingTest::leftDragMovesABand()
     QVERIFY2(qAbs(got.freq - freq) <= 1, qPrintable(QString::number(got.freq)));
     QVERIFY(qAbs(got.gain - gain) < 1e-4);
     QCOMPARE(got.q, 1.0f);
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     QCOMPARE(int(held.freq[3]), int(got.freq));
     QCOMPARE(held.gainDb[3], got.gain);
     QCOMPARE(chart.readoutTexts().first(), QStringLiteral("F:%1").arg(got.freq));
@@ -193,8 +192,7 @@ void ChartPointingTest::lockedFrequenciesLeaveOnlyTheGain()
     press(chart, pointOf(chart, 400, reports.values[0].gain), Qt::RightButton);
     moveTo(chart, pointOf(chart, 400, 6) + QPoint(20, 0), Qt::RightButton);
     QCOMPARE(reports.values.size(), 1);
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     QCOMPARE(held.q[3], 1.0f);
 }
 
@@ -232,8 +230,7 @@ void ChartPointingTest::rightDragSetsTheQ()
     QCOMPARE(reports.values[0].index, qint16(2));
     QCOMPARE(reports.values[0].freq, qint16(200));
     QCOMPARE(reports.values[0].gain, 0.0f);
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     QCOMPARE(held.q[2], reports.values[0].q);
 }
 
@@ -277,8 +274,7 @@ void ChartPointingTest::handleDrags()
     QCOMPARE(reports.selections, QVector<int>{selection});
     const int x = toX == -1 ? 5 : toX == 9999 ? 700 : pointOf(chart, toX, 0).x();
     moveTo(chart, QPoint(x, 60));
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     const float now = which == 0 ? held.hpfFreq : held.lpfFreq;
     if (expected == 0) {
         QVERIFY(reports.values.isEmpty());
@@ -349,8 +345,7 @@ void ChartPointingTest::wheelStepsTheGainWithinItsRange()
     QCOMPARE(reports.values[0].q, 2.5f);
     QCOMPARE(reports.values[0].freq, qint16(800));
     QCOMPARE(reports.values[0].index, qint16(4));
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     QCOMPARE(held.gainDb[4], reports.values[0].gain);
 }
 
@@ -377,8 +372,7 @@ void ChartPointingTest::wheelActsOnTheSharedSelection()
     QCOMPARE(onMic.selections, QVector<int>{3});
     QCOMPARE(onMic.values.size(), 1);
     QVERIFY(qAbs(onMic.values[0].gain - 0.2f) < 1e-6);
-    EqChartParams held;
-    music.copyParams(&held);
+    EqChartParams held = heldBy(music);
     QCOMPARE(held.gainDb[3], 0.0f);
     // The microphone chart's background, built for band 1, is built again
     // for band 3: drawn as a chart that selected band 3 itself.

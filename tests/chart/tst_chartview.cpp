@@ -51,8 +51,7 @@ void ChartviewTest::nothingIsDrawnBeforeTheFirstResize()
     chart.redraw();
     chart.redrawSelection();
     QVERIFY(wheel(chart, 120));
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     // The wheel acts on nothing yet; the band edit is kept for later.
     QCOMPARE(held.gainDb[2], 3.0f);
     QVERIFY(reports.values.isEmpty());
@@ -117,8 +116,7 @@ void ChartviewTest::bandFrequenciesAreClamped()
     p.freq[1] = 5;
     p.freq[2] = 25000; // not a band of this chart: kept as it is
     chart.setParams(p);
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     QCOMPARE(held.freq[0], 20000.0f);
     QCOMPARE(held.freq[1], 20.0f);
     QCOMPARE(held.freq[2], 25000.0f);
@@ -130,13 +128,12 @@ void ChartviewTest::handleFrequenciesStayInTheirRange()
     chart.setParams(chartParams(1));
     chart.setHandleFreq(0, 10);
     chart.setHandleFreq(1, 30000);
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     QCOMPARE(held.hpfFreq, 20.0f);
     QCOMPARE(held.lpfFreq, 20000.0f);
     chart.setHandleFreq(2, 100);
     chart.setHandleFreq(-1, 100);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QCOMPARE(held.hpfFreq, 20.0f);
     QCOMPARE(held.lpfFreq, 20000.0f);
 }
@@ -335,8 +332,7 @@ void ChartviewTest::selectionBeyondTheBandCountIsNoBand()
     centre.setParams(chartParams(3));
     ChartReports reports(centre);
     const QImage plain = outputOf(centre);
-    EqChartParams before;
-    centre.copyParams(&before);
+    EqChartParams before = heldBy(centre);
 
     Chartview::selected = 5; // picked on a chart with more bands
     centre.redrawSelection();
@@ -346,8 +342,7 @@ void ChartviewTest::selectionBeyondTheBandCountIsNoBand()
     centre.setSelectedGain(6);
     centre.setSelectedQ(4);
     QVERIFY(wheel(centre, 120));
-    EqChartParams after;
-    centre.copyParams(&after);
+    EqChartParams after = heldBy(centre);
     QCOMPARE(after.freq[5], before.freq[5]);
     QCOMPARE(after.gainDb[5], before.gainDb[5]);
     QCOMPARE(after.q[5], before.q[5]);
@@ -360,8 +355,7 @@ void ChartviewTest::selectionBeyondTheBandCountIsNoBand()
     layOut(empty);
     Chartview::selected = 0;
     empty.setSelectedGain(6);
-    EqChartParams none;
-    empty.copyParams(&none);
+    EqChartParams none = heldBy(empty);
     QCOMPARE(none.gainDb[0], 0.0f);
 }
 
@@ -440,31 +434,30 @@ void ChartviewTest::rangeSetters()
     chart.setParams(chartParams(1));
     chart.setBandFreqRange(100, 5000);
     chart.setBandFreq(0, 10000);
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     QCOMPARE(held.freq[0], 5000.0f);
     // A minimum below 20 Hz only puts the minimum back to 20 Hz.
     chart.setBandFreqRange(10, 8000);
     chart.setBandFreq(0, 10000);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QCOMPARE(held.freq[0], 5000.0f);
     chart.setBandFreq(0, 30);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QCOMPARE(held.freq[0], 30.0f);
     // A maximum above 20000 Hz only sets the maximum, to 20000 Hz.
     chart.setBandFreqRange(500, 30000);
     chart.setBandFreq(0, 25000);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QCOMPARE(held.freq[0], 20000.0f);
 
     // The handles' ranges follow the same rule against the band range.
     chart.setHpfRange(100, 400);
     chart.setHandleFreq(0, 1000);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QCOMPARE(held.hpfFreq, 400.0f);
     chart.setLpfRange(1000, 30000);
     chart.setHandleFreq(1, 30000);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QCOMPARE(held.lpfFreq, 20000.0f);
 
     // Band shapes: only bands 0..4 take one.
@@ -474,7 +467,7 @@ void ChartviewTest::rangeSetters()
     QCOMPARE(chart.bandType(5), 0);
     chart.freqLocked = true;
     chart.setBandFreqUnlocked(0, 800);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QCOMPARE(held.freq[0], 20000.0f);
 }
 
@@ -493,14 +486,13 @@ void ChartviewTest::handlePositions()
     QCOMPARE(chart.setHandlePosition(0, 0), 20);
     QVERIFY(qAbs(chart.setHandlePosition(0, 500) - 632) <= 1);
     chart.setHandleFreqAtX(1, 10);
-    EqChartParams held;
-    chart.copyParams(&held);
+    EqChartParams held = heldBy(chart);
     QCOMPARE(held.lpfFreq, 20.0f);
     chart.setHandleFreqAtX(1, 360);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QVERIFY(qAbs(held.lpfFreq - 632) <= 1);
     chart.setSelectedHandleFreq(1, 150);
-    chart.copyParams(&held);
+    held = heldBy(chart);
     QCOMPARE(held.lpfFreq, 150.0f);
 }
 
