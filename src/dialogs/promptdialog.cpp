@@ -18,9 +18,10 @@ PromptDialog::PromptDialog(QString title, QString text, int kind, QWidget *paren
     : QDialog(parent)
     , ui(new Ui::PromptDialog)
 {
+    // Before the form: new flags re-polish every child that has a style sheet.
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     ui->setupUi(this);
     resize(404, 123);
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     ui->label->setWordWrap(true);
     setWindowTitle(title);
     ui->label->setText(text);

@@ -6,8 +6,9 @@ SaveToDevicesDialog::SaveToDevicesDialog(int *slot, QWidget *parent)
     , ui(new Ui::SaveToDevicesDialog)
     , slot(slot)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-polish every child that has a style sheet.
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    ui->setupUi(this);
 }
 
 SaveToDevicesDialog::~SaveToDevicesDialog()

@@ -41,8 +41,9 @@ SystemControl::SystemControl(QWidget *parent)
     })
     , ui(new Ui::SystemControl)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-polish every child that has a style sheet.
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    ui->setupUi(this);
     setWindowTitle(QLabel::tr("系统设置"));
 
     promptDialog = new PromptDialog(QLabel::tr("错误提示"), QLabel::tr("错误文本"), PromptError, this);
