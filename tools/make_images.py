@@ -10,6 +10,7 @@
 # Shapes are drawn at a multiple of the final size and scaled down, which
 # gives smooth edges without any anti-aliasing support in ImageDraw.
 
+import io
 import os
 import sys
 
@@ -80,9 +81,47 @@ class Canvas:
         return self.img.resize((self.w, self.h), Image.LANCZOS)
 
 
+# A picture of at most this many colours may be stored with a palette.
+FLAT_COLOURS = 16
+
+
+def flat(img):
+    """The same pixels as a palette image, or None when there are too many colours."""
+    colours = img.getcolors(FLAT_COLOURS)
+    if img.mode != "RGBA" or colours is None:
+        return None
+    palette = [colour for _, colour in sorted(colours, key=lambda c: c[1])]
+    index = {colour: i for i, colour in enumerate(palette)}
+    out = Image.new("P", img.size)
+    out.putpalette([v for colour in palette for v in colour[:3]])
+    out.putdata([index[pixel] for pixel in img.getdata()])
+    return out, bytes(colour[3] for colour in palette)
+
+
+def encoded(img):
+    """The PNG file of a picture. A flat picture (the large slider handles are
+    three colours) is stored with a palette, one byte a pixel, when that makes
+    the file smaller: the program then inflates a quarter of the bytes when it
+    first paints a handle, and gets exactly the same pixels. (Fewer bits a
+    pixel would be smaller still, but unpacking them costs more than the
+    bytes saved.)"""
+    out = io.BytesIO()
+    img.save(out, format="PNG", optimize=True)
+    best = out.getvalue()
+    palette = flat(img)
+    if palette is not None:
+        out = io.BytesIO()
+        palette[0].save(out, format="PNG", optimize=True, bits=8,
+                        transparency=palette[1])
+        if len(out.getvalue()) < len(best):
+            best = out.getvalue()
+    return best
+
+
 def save(img, name):
     path = os.path.join(OUT, name)
-    img.save(path, optimize=True)
+    with open(path, "wb") as f:
+        f.write(encoded(img))
     return path
 
 
