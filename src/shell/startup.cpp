@@ -6,9 +6,16 @@
 #include "qsingleapplication.h"
 #include "resourcebundle.h"
 
+#include <QPixmapCache>
 #include <QTranslator>
 
 namespace Startup {
+
+namespace {
+// The bundle's pictures take about 15 MB decoded; the rest is Qt's default
+// room for its own cached pixmaps.
+constexpr int PixmapCacheKb = 32 * 1024;
+} // namespace
 
 int storedLanguage()
 {
@@ -29,12 +36,19 @@ QTranslator *installTranslator(QApplication *app, int language)
     return translator;
 }
 
+void shareDecodedPictures()
+{
+    if (QPixmapCache::cacheLimit() < PixmapCacheKb)
+        QPixmapCache::setCacheLimit(PixmapCacheKb);
+}
+
 int run(int &argc, char **argv)
 {
     initResourceBundle();
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 0;
+    shareDecodedPictures();
 
     MainWindow window;
     AllData::Language = storedLanguage();

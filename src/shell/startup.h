@@ -16,6 +16,12 @@ int storedLanguage();
 // checked) and installs it in every case.
 QTranslator *installTranslator(QApplication *app, int language);
 
+// Gives Qt's pixmap cache room for every picture of the bundle at once (Qt's
+// default of 10 MB is about what the two slider handles take decoded), so
+// that a picture that style sheets name is decoded once and then shared
+// by every widget, however often the styles are applied.
+void shareDecodedPictures();
+
 // The entry function: single-instance check, main window, stored language,
 // translator, event loop. Returns the process's exit code.
 int run(int &argc, char **argv);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPixmap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@ private slots:
     void staleSocketIsRecovered();
     void storedLanguage_data();
     void storedLanguage();
+    void picturesAreDecodedOnce();
 
 private:
     // Runs the program with its own TMPDIR and working directory.
@@ -243,6 +245,25 @@ void TestStartup::storedLanguage()
     QCOMPARE(QCoreApplication::translate("QLabel", "\n你确定要退出系统？\n"), exitText);
     QCoreApplication::removeTranslator(translator);
     delete translator;
+}
+
+// The pictures that style sheets and prompts name while the program runs:
+// each is decoded the first time and shared from then on, also after all of
+// them were in use (a shared picture keeps its cache key).
+void TestStartup::picturesAreDecodedOnce()
+{
+    Startup::shareDecodedPictures();
+    const QStringList names{"false.png", "true.png", "error1.png", "devices1.png", "on.png",
+                            "off.png"};
+    QList<QPixmap> first;
+    for (const QString &name : names) {
+        first << QPixmap(QStringLiteral(":/Image/img/") + name);
+        QVERIFY2(!first.last().isNull(), qPrintable(name));
+    }
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY2(QPixmap(QStringLiteral(":/Image/img/") + names.at(i)).cacheKey()
+                     == first.at(i).cacheKey(),
+                 qPrintable(names.at(i)));
 }
 
 int main(int argc, char *argv[])
