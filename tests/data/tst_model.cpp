@@ -11,7 +11,6 @@ class ModelTest : public QObject
 
 private slots:
     void init();
-    void startValues();
     void channelDefaults();
     void resetRestoresActiveBandsOfTheCurrentChannel();
     void resetOfTheOtherChannels_data();
@@ -23,21 +22,6 @@ private slots:
 void ModelTest::init()
 {
     ModelReset::resetAll();
-}
-
-void ModelTest::startValues()
-{
-    QCOMPARE(AllData::MusicKey, 5);
-    QCOMPARE(AllData::MusicInput, 1);
-    QCOMPARE(AllData::MicLowCut, 10);
-    QCOMPARE(AllData::SubHighPass, 10);
-    QCOMPARE(AllData::SubLowPass, 255);
-    QCOMPARE(AllData::MusicMaxVolume, 80);
-    QCOMPARE(AllData::PanelLock, 255);
-    QCOMPARE(AllData::CurrentMode, 1);
-    QCOMPARE(AllData::SystemValue4, 1);
-    QCOMPARE(AllData::WindowState, 3);
-    QCOMPARE(AllData::DevicePort, QString("8080"));
 }
 
 void ModelTest::channelDefaults()

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <stdexcept>
+
 namespace {
 
 // A page reduced to the pattern: what it hands to the link is recorded.
@@ -25,6 +27,9 @@ public:
     QList<QPair<QByteArray, QByteArray>> sent;
 };
 
+// How a slot leaves while it holds a flag scope.
+enum WayOut { ToTheEnd, EarlyReturn, Exception };
+
 } // namespace
 
 class TestPagePattern : public QObject
@@ -36,6 +41,7 @@ private slots:
     void typedValue();
     void decimalText_data();
     void decimalText();
+    void flagScopeClearsOnEveryWayOut_data();
     void flagScopeClearsOnEveryWayOut();
     void sendByteValueUnlessRefreshing();
 };
@@ -116,18 +122,35 @@ void TestPagePattern::decimalText()
     }
 }
 
+void TestPagePattern::flagScopeClearsOnEveryWayOut_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("to the end") << int(ToTheEnd);
+    QTest::newRow("early return") << int(EarlyReturn);
+    QTest::newRow("exception") << int(Exception);
+}
+
 void TestPagePattern::flagScopeClearsOnEveryWayOut()
 {
+    QFETCH(int, way);
     bool flag = false;
-    const auto slot = [&flag](bool leaveEarly) {
+    bool setInside = false;
+    bool reachedTheEnd = false;
+    const auto slot = [&](int wayOut) {
         PagePattern::FlagScope scope(flag);
-        if (leaveEarly)
-            return flag;
-        return flag;
+        setInside = flag;
+        if (wayOut == EarlyReturn)
+            return;
+        if (wayOut == Exception)
+            throw std::runtime_error("slot failed");
+        reachedTheEnd = true;
     };
-    QVERIFY(slot(true));
-    QVERIFY(!flag);
-    QVERIFY(slot(false));
+    try {
+        slot(way);
+    } catch (const std::runtime_error &) {
+    }
+    QVERIFY(setInside);
+    QCOMPARE(reachedTheEnd, way == ToTheEnd);
     QVERIFY(!flag);
 }
 
