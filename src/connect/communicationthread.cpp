@@ -13,8 +13,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
 
 constexpr int ProbeAttempts = 5;
@@ -28,8 +26,6 @@ constexpr int LongFlagBytes = 200;
 constexpr int GiveUpTick = 100;
 // A frame is a few dozen bytes at most; this only bounds a stuck port.
 constexpr int FlushWaitMs = 100;
-// How long the end of the application waits for the link to fall silent.
-constexpr int QuiesceWaitMs = 4000;
 
 // Offsets in a DeviceFrame.
 constexpr int LenOffset = 6;
@@ -110,22 +106,6 @@ void announceApplication()
     applicationReady().release();
 }
 
-// At the end of the application the link stops its timers and lets go of
-// its port and socket, so its thread sits idle while the process winds down.
-void quiesceAtExit()
-{
-    CommunicationThread *link = CommunicationThread::getInstance();
-    auto done = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(
-        link,
-        [link, done] {
-            link->Close();
-            done->release();
-        },
-        Qt::QueuedConnection);
-    done->tryAcquire(1, QuiesceWaitMs);
-}
-
 // The one link, with its thread running, exists before main() starts.
 struct StartupLink {
     StartupLink() { CommunicationThread::getInstance(); }
@@ -149,11 +129,6 @@ void CommunicationThread::setPortLister(PortLister lister)
     portLister() = std::move(lister);
 }
 
-quint64 CommunicationThread::transmittedCount() const
-{
-    return transmitted.load();
-}
-
 CommunicationThread::CommunicationThread()
     : QObject(nullptr)
 {
@@ -169,11 +144,47 @@ CommunicationThread::CommunicationThread()
     rpFlag = QByteArrayLiteral("\x35\x82\x07\x01");
     sendDelay = 50;
 
-    qAddPostRoutine(quiesceAtExit);
+    qAddPostRoutine(stopAtExit);
+}
+
+void CommunicationThread::stopAtExit()
+{
+    CommunicationThread *link = instance;
+    if (!link || !link->linkThread->isRunning())
+        return;
+    QMetaObject::invokeMethod(
+        link,
+        [link] {
+            link->Close();
+            link->release();
+        },
+        Qt::BlockingQueuedConnection);
+    link->linkThread->quit();
+    link->linkThread->wait();
+}
+
+void CommunicationThread::release()
+{
+    delete readTimer;
+    delete sendTimer;
+    delete serialPort;
+    delete tcpSocket;
+    readTimer = nullptr;
+    sendTimer = nullptr;
+    serialPort = nullptr;
+    tcpSocket = nullptr;
+    serialErrorHooked = false;
+}
+
+void CommunicationThread::assertInLinkThread() const
+{
+    Q_ASSERT_X(QThread::currentThread() == thread(), "CommunicationThread",
+               "called outside the link's thread: reach the link through a queued connection");
 }
 
 void CommunicationThread::init(int tyle)
 {
+    assertInLinkThread();
     if (tyle == 100) {
         rescan = true;
         tyle = 1;
@@ -183,11 +194,11 @@ void CommunicationThread::init(int tyle)
     }
 
     if (!readTimer) {
-        readTimer = new QTimer;
+        readTimer = new QTimer(this);
         connect(readTimer, &QTimer::timeout, this, &CommunicationThread::timerRead);
     }
     if (!sendTimer) {
-        sendTimer = new QTimer;
+        sendTimer = new QTimer(this);
         connect(sendTimer, &QTimer::timeout, this, &CommunicationThread::timeSend);
     }
 
@@ -217,8 +228,9 @@ void CommunicationThread::init(int tyle)
 
 bool CommunicationThread::NetworkInit()
 {
+    assertInLinkThread();
     if (!tcpSocket)
-        tcpSocket = new QTcpSocket;
+        tcpSocket = new QTcpSocket(this);
     else if (tcpSocket->state() != QAbstractSocket::UnconnectedState)
         tcpSocket->abort();
 
@@ -235,6 +247,7 @@ bool CommunicationThread::NetworkInit()
 
 bool CommunicationThread::SerialPortInit()
 {
+    assertInLinkThread();
     if (serialPort && serialPort->isOpen() && !rescan) {
         linkType = LinkSerial;
         return true;
@@ -258,7 +271,7 @@ bool CommunicationThread::openSerial()
     if (portNames.isEmpty())
         return false;
     if (!serialPort)
-        serialPort = new QSerialPort;
+        serialPort = new QSerialPort(this);
     if (serialPort->isOpen())
         serialPort->close();
 
@@ -296,6 +309,7 @@ void CommunicationThread::appendFlag(QByteArray flag)
 
 void CommunicationThread::Close()
 {
+    assertInLinkThread();
     if (readTimer)
         readTimer->stop();
     if (sendTimer)
@@ -325,6 +339,7 @@ void CommunicationThread::Close()
 
 void CommunicationThread::Write(QByteArray flag, QByteArray data)
 {
+    assertInLinkThread();
     qDebug().noquote() << sourceMark(__FILE__, __LINE__) << "发送：" << flag.toHex(' ')
                        << "data" << data.toHex(' ');
 
@@ -407,11 +422,12 @@ void CommunicationThread::sendHead(QIODevice *device)
         return;
     if (device->bytesToWrite() > 0)
         device->waitForBytesWritten(FlushWaitMs);
-    ++transmitted;
+    emit FrameWritten(lastSent);
 }
 
 void CommunicationThread::timeSend()
 {
+    assertInLinkThread();
     if (sendTimer)
         sendTimer->stop();
     if (!lastSent.isEmpty() && serialPort && serialPort->isOpen())
@@ -420,6 +436,7 @@ void CommunicationThread::timeSend()
 
 void CommunicationThread::timerRead()
 {
+    assertInLinkThread();
     QByteArray chunk;
     if (serialPort && serialPort->isOpen() && linkType == LinkSerial)
         chunk = serialPort->readAll();
@@ -464,11 +481,13 @@ void CommunicationThread::timerRead()
 
 void CommunicationThread::timer_RP_slot()
 {
+    assertInLinkThread();
     Write(rpFlag, rpData);
 }
 
 void CommunicationThread::SerialError(QSerialPort::SerialPortError error)
 {
+    assertInLinkThread();
     if (error != QSerialPort::ResourceError)
         return;
     Close();

@@ -34,8 +34,11 @@ enum CheckoutStatus {
 
 // The device link. There is exactly one; it lives in a thread of its own and
 // is only ever called through queued signal/slot connections, so every slot
-// runs in that thread. It keeps one message in flight at a time, polls for the
-// reply that completes it, re-sends and finally gives up.
+// runs in that thread (each asserts it). It keeps one message in flight at a
+// time, polls for the reply that completes it, re-sends and finally gives up.
+// Its timers, port and socket are its children in that thread; at the end of
+// the application it closes, lets go of them, and its thread is stopped and
+// joined.
 class CommunicationThread : public QObject
 {
     Q_OBJECT
@@ -48,11 +51,6 @@ public:
     using PortLister = std::function<QStringList()>;
     static void setPortLister(PortLister lister);
 
-    // Frames handed to the port or socket and flushed so far (re-sends
-    // included, probes not). Lets a caller wait, bounded, until a message it
-    // queued has really left.
-    quint64 transmittedCount() const;
-
     // Written in the link thread, read by the GUI thread.
     std::atomic<bool> connected{false};
     std::atomic<int> linkType{LinkNone};
@@ -60,6 +58,10 @@ public:
 signals:
     void CommunicationCheckout(int num);
     void ReadyRead(QByteArray);
+    // A frame (a first sending or a re-send; never a probe) has been handed
+    // to the port or socket and flushed: a caller can wait, bounded, until a
+    // message it queued has really left.
+    void FrameWritten(QByteArray frame);
 
 public slots:
     void init(int tyle);
@@ -74,6 +76,11 @@ public slots:
 
 private:
     CommunicationThread();
+
+    // Runs once the application object goes, in the thread that made it.
+    static void stopAtExit();
+    void release();
+    void assertInLinkThread() const;
 
     bool openSerial();
     void refreshPorts();
@@ -101,7 +108,6 @@ private:
     QList<QByteArray> reads;
 
     bool serialErrorHooked = false;
-    std::atomic<quint64> transmitted{0};
     QThread *linkThread = nullptr;
 
     static CommunicationThread *instance;

@@ -14,10 +14,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QStackedLayout>
-#include <QThread>
+#include <QTimer>
 #include <QTranslator>
 
 MainWindow::MainWindow(QWidget *parent)
@@ -137,25 +137,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
-    CommunicationThread *link = CommunicationThread::getInstance();
-    const bool linked = link->connected;
-    const quint64 sentBefore = link->transmittedCount();
-    const DeviceMessage close = DeviceMessage::linkClose();
-    emit CommunicationWrite(close.flag, close.frame);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-
     // The link thread sends on its own time (the serial link after a short
     // delay), and the process may end right after this window closes. With
     // a device connected, give the link-close message a bounded moment to
     // leave; without one the link drops it and there is nothing to wait for.
-    if (linked) {
-        QElapsedTimer waited;
-        waited.start();
-        while (link->transmittedCount() == sentBefore && waited.elapsed() < CloseWaitMs) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            QThread::msleep(5);
-        }
-    }
+    CommunicationThread *link = CommunicationThread::getInstance();
+    QEventLoop leaving;
+    QTimer::singleShot(CloseWaitMs, &leaving, &QEventLoop::quit);
+    bool written = false;
+    connect(link, &CommunicationThread::FrameWritten, &leaving, [&written, &leaving] {
+        written = true;
+        leaving.quit();
+    });
+    const bool linked = link->connected;
+    const DeviceMessage close = DeviceMessage::linkClose();
+    emit CommunicationWrite(close.flag, close.frame);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (linked && !written)
+        leaving.exec(QEventLoop::ExcludeUserInputEvents);
     event->accept();
 }
 

@@ -20,6 +20,13 @@ LinkHarness::LinkHarness()
             seenChunks.append(chunk);
         },
         Qt::DirectConnection);
+    writtenConnection = QObject::connect(
+        l, &CommunicationThread::FrameWritten, l,
+        [this](const QByteArray &frame) {
+            QMutexLocker locker(&mutex);
+            seenWritten.append(frame);
+        },
+        Qt::DirectConnection);
     usePorts(QStringList());
 }
 
@@ -29,6 +36,7 @@ LinkHarness::~LinkHarness()
     CommunicationThread::setPortLister([] { return QStringList(); });
     QObject::disconnect(statusConnection);
     QObject::disconnect(chunkConnection);
+    QObject::disconnect(writtenConnection);
     // Anything still running in the link thread has finished after this.
     call([] {});
 }
@@ -100,10 +108,17 @@ QList<QByteArray> LinkHarness::chunks() const
     return seenChunks;
 }
 
+QList<QByteArray> LinkHarness::written() const
+{
+    QMutexLocker locker(&mutex);
+    return seenWritten;
+}
+
 void LinkHarness::clear()
 {
     QMutexLocker locker(&mutex);
     seenStatuses.clear();
     seenChunks.clear();
+    seenWritten.clear();
     listingCount = 0;
 }

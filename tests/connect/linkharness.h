@@ -44,13 +44,17 @@ public:
     QList<int> statuses() const;
     QList<Status> statusDetails() const;
     QList<QByteArray> chunks() const;
+    // Every frame the link reported written, in order.
+    QList<QByteArray> written() const;
     void clear();
 
 private:
     mutable QMutex mutex;
     QList<Status> seenStatuses;
     QList<QByteArray> seenChunks;
+    QList<QByteArray> seenWritten;
     int listingCount = 0;
     QMetaObject::Connection statusConnection;
     QMetaObject::Connection chunkConnection;
+    QMetaObject::Connection writtenConnection;
 };

@@ -64,7 +64,7 @@ private slots:
     void staleInput();
     void unusableWritesAreDropped();
     void keepAlive();
-    void transmittedCountFollowsTheWire();
+    void writtenFramesFollowTheWire();
     void givesUpAfterTheHundredAndFirstPoll_data();
     void givesUpAfterTheHundredAndFirstPoll();
 
@@ -346,16 +346,15 @@ void tst_LinkQueue::keepAlive()
     QCOMPARE(dev->received(), QList<QByteArray>{QByteArray("\xA8t8093\x04\x07\x01\x00\x08", 11)});
 }
 
-void tst_LinkQueue::transmittedCountFollowsTheWire()
+void tst_LinkQueue::writtenFramesFollowTheWire()
 {
     openSerial();
-    CommunicationThread *link = LinkHarness::link();
-    const quint64 before = link->transmittedCount();
     const DeviceMessage close = DeviceMessage::linkClose();
     send(close);
-    QTRY_COMPARE(link->transmittedCount(), before + 1);
+    QTRY_COMPARE(harness->written(), QList<QByteArray>{close.frame});
     QTRY_COMPARE(dev->received(), QList<QByteArray>{close.frame});
     QTRY_COMPARE(harness->chunks(), QList<QByteArray>{close.flag});
+    QCOMPARE(harness->written(), QList<QByteArray>{close.frame});
 }
 
 void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll_data()
@@ -380,7 +379,6 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
         dev->setSilent(true);
     else
         dev->setReplyLimit(replyLimit);
-    const quint64 before = link->transmittedCount();
     QElapsedTimer clock;
     clock.start();
     send(head);
@@ -397,7 +395,7 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     for (int i = 0; i < 51; ++i)
         resent << head.frame;
     QCOMPARE(dev->received(), resent);
-    QCOMPARE(link->transmittedCount(), before + 51);
+    QCOMPARE(harness->written(), resent);
     QVERIFY(harness->chunks().isEmpty());
     const LinkHarness::Status seen = harness->statusDetails().constFirst();
     QVERIFY(seen.connected);

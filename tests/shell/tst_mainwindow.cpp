@@ -246,10 +246,18 @@ void TestMainWindow::exitWithDeviceWaitsForCloseMessage()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     ModalHooks::messageBoxHook = [](const MessageBoxRequest &) { return 0; };
-    const quint64 before = link->transmittedCount();
+    QAtomicInt closeWritten;
+    const QMetaObject::Connection written = connect(
+        link, &CommunicationThread::FrameWritten, link,
+        [&closeWritten](const QByteArray &frame) {
+            if (frame == closeFrame())
+                closeWritten.storeRelaxed(1);
+        },
+        Qt::DirectConnection);
     QVERIFY(w.close());
     // The message has left by the time the window lets the program end.
-    QVERIFY(link->transmittedCount() > before);
+    QCOMPARE(closeWritten.loadRelaxed(), 1);
+    disconnect(written);
     QTRY_VERIFY(device.received().contains(closeFrame()));
 
     QMetaObject::invokeMethod(link, "Close", Qt::BlockingQueuedConnection);
