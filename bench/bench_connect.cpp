@@ -1,4 +1,5 @@
 #include "alldata.h"
+#include "benchfigures.h"
 #include "communicationthread.h"
 #include "fakedevice.h"
 #include "mainwindow.h"
@@ -12,9 +13,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -30,26 +29,6 @@ constexpr int Cycles = 15;
 constexpr int PollMs = 80;
 constexpr int Messages = 6;
 constexpr int WaitMs = 10000;
-
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-// One figure as bench/run.sh reads it: label, value, baseline, unit.
-void report(const char *label, double value, double baseline, const char *unit)
-{
-    std::printf("figure|%s|%.1f|%.1f|%s\n", label, value, baseline, unit);
-}
 
 } // namespace
 

@@ -46,6 +46,7 @@ constexpr qreal kEmphasisRadius = 11;
 constexpr qreal kHitHalf = 10;
 // Handles stand this far below the 0 dB line.
 constexpr qreal kHandleDrop = 48;
+constexpr qreal kCurveWidth = 2;
 // Read-out: frequency and Q start at the x of these frequencies.
 constexpr double kReadoutFreqAt = 25;
 constexpr double kReadoutQAt = 120;
@@ -577,10 +578,13 @@ void Chartview::drawTotalCurve(QPainter &painter)
 {
     CurveGeometry::curvePieces(totalCurve, geometry.y0, geometry.bottomEdge(), geometry.rightEdge,
                                &shapes);
-    painter.setPen(linePen(curveColor, 2));
-    painter.setBrush(Qt::NoBrush);
-    for (const QVector<QPointF> &piece : qAsConst(shapes))
-        painter.drawPolyline(piece.constData(), piece.size());
+    // A 2 px line along each piece, filled as its outline (see strokeOutline).
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(curveColor);
+    for (const QVector<QPointF> &piece : qAsConst(shapes)) {
+        CurveGeometry::strokeOutline(piece, kCurveWidth, &curveOutline);
+        painter.drawPolygon(curveOutline.constData(), curveOutline.size(), Qt::WindingFill);
+    }
 }
 
 void Chartview::drawEmphasis(QPainter &painter, const QPointF &centre, qreal penWidth)

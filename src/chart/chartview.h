@@ -209,6 +209,7 @@ private:
     QVector<QPointF> totalCurve;
     QVector<QPointF> bandCurve;
     CurveGeometry::Polylines shapes;
+    QVector<QPointF> curveOutline;
 
     QRectF hitRects[ChartBandSlots];
     QRectF hpfRect;

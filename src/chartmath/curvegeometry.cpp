@@ -1,5 +1,7 @@
 #include "curvegeometry.h"
 
+#include <cmath>
+
 namespace {
 
 double held(double y, double top, double bottom)
@@ -9,6 +11,14 @@ double held(double y, double top, double bottom)
     if (y > bottom)
         return bottom;
     return y;
+}
+
+// The unit vector from a to b; along x where the two coincide.
+QPointF direction(const QPointF &a, const QPointF &b)
+{
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    return length > 0 ? d / length : QPointF(1, 0);
 }
 
 } // namespace
@@ -76,6 +86,30 @@ void fillOutlines(const QVector<QPointF> &points, double x0, double zeroY, doubl
     if (outline.last().y() != zeroY)
         outline.append(QPointF(rightEdge, zeroY));
     outlines->append(outline);
+}
+
+void strokeOutline(const QVector<QPointF> &points, double width, QVector<QPointF> *outline)
+{
+    outline->clear();
+    const int n = points.size();
+    if (n < 2)
+        return;
+    const double half = width / 2;
+    outline->resize(2 * n);
+    QPointF *left = outline->data();
+    QPointF *right = left + 2 * n - 1;
+    for (int i = 0; i < n; ++i) {
+        // Across the chord of the neighbours: the curve's direction at the point.
+        const QPointF along = direction(points[i > 0 ? i - 1 : 0], points[i < n - 1 ? i + 1 : n - 1]);
+        const QPointF across(-along.y() * half, along.x() * half);
+        QPointF p = points[i];
+        if (i == 0)
+            p -= along * half;
+        else if (i == n - 1)
+            p += along * half;
+        left[i] = p + across;
+        *(right - i) = p - across;
+    }
 }
 
 } // namespace CurveGeometry

@@ -24,4 +24,10 @@ void curvePieces(const QVector<QPointF> &points, double top, double bottom, doub
 void fillOutlines(const QVector<QPointF> &points, double x0, double zeroY, double top,
                   double bottom, double rightEdge, Polylines *outlines);
 
+// The outline of a line of the given width through points, with square
+// ends. Filled with the winding rule it covers what a pen of that width
+// covers along a smooth curve; Qt fills it several times faster than it
+// strokes a polyline of hundreds of points.
+void strokeOutline(const QVector<QPointF> &points, double width, QVector<QPointF> *outline);
+
 } // namespace CurveGeometry

@@ -30,12 +30,24 @@ public:
 
 private:
     enum Shape { Peaking, LowShelf, HighShelf };
+    // A band as the curves need it, worked out once per change: the squared
+    // magnitudes of numerator and denominator are sums of these terms.
     struct Band {
         Shape shape = Peaking;
         double f0 = 1000;
         double q = 1;
         double a = 1;
+        double f0Squared = 1.0e6;
+        double invF0Squared = 1.0e-6;
+        double numImag = 1;  // peaking: (A/Q)^2; shelves: A/Q^2
+        double denImag = 1;  // peaking: 1/(A*Q)^2; shelves: A/Q^2
+        double aSquared = 1;
     };
+
+    // |H|^2 of a band at frequency f, given f^2 and 1/f^2.
+    static double bandPower(const Band &b, double fSquared, double invFSquared);
+    // The summed response in dB at f, given f^2 and 1/f^2.
+    double summedAt(double fSquared, double invFSquared) const;
 
     Band bands[ChartBandSlots];
     int count = 0;
@@ -43,6 +55,8 @@ private:
     double lpfF0 = 20000;
     double hpfQs[FilterSections] = {};
     double lpfQs[FilterSections] = {};
+    double hpfInvQSquared[FilterSections] = {};
+    double lpfInvQSquared[FilterSections] = {};
     int hpfSections = 0;
     int lpfSections = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using CurveGeometry::Polylines;
 using Line = QVector<QPointF>;
 
@@ -16,6 +18,7 @@ private slots:
     void fillRunsFromTheZeroLineBackToIt();
     void fillIsHeldInsideThePlotAndSkipsBackwardPoints();
     void fillStartingOnTheZeroLineStartsAtThePoint();
+    void strokeOutlineCoversTheLineWithSquareEnds();
 };
 
 // Plot: top 15, bottom 225, right edge 695, 0 dB at 85, left edge 25.
@@ -79,6 +82,24 @@ void CurveGeometryTest::fillStartingOnTheZeroLineStartsAtThePoint()
     Polylines outlines;
     CurveGeometry::fillOutlines(curve, 25, 85, 15, 225, 695, &outlines);
     QCOMPARE(outlines, (Polylines{Line{{26, 85}, {300, 85}, {695, 85}}}));
+}
+
+void CurveGeometryTest::strokeOutlineCoversTheLineWithSquareEnds()
+{
+    Line outline;
+    // 2 px wide: 1 px either side, and 1 px beyond each end.
+    CurveGeometry::strokeOutline(Line{{10, 50}, {20, 50}, {30, 50}}, 2, &outline);
+    QCOMPARE(outline, (Line{{9, 51}, {20, 51}, {31, 51}, {31, 49}, {20, 49}, {9, 49}}));
+    CurveGeometry::strokeOutline(Line{{5, 10}, {5, 0}}, 4, &outline);
+    QCOMPARE(outline, (Line{{7, 12}, {7, -2}, {3, -2}, {3, 12}}));
+    // At a bend the sides stand across the chord of the neighbours.
+    CurveGeometry::strokeOutline(Line{{0, 0}, {10, 0}, {20, 10}}, 2, &outline);
+    const double s = 1 / std::sqrt(5.0); // chord (20, 10), unit (2, 1)/sqrt 5
+    QVERIFY(qAbs(outline[1].x() - (10 - s)) < 1e-9);
+    QVERIFY(qAbs(outline[1].y() - 2 * s) < 1e-9);
+    // Fewer than two points draw nothing.
+    CurveGeometry::strokeOutline(Line{{5, 5}}, 2, &outline);
+    QVERIFY(outline.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(CurveGeometryTest)
