@@ -115,6 +115,17 @@
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>话筒低切：</source>
+        <translation>话筒低切：</translation>
+    </message>
+    <message>
+        <source>话筒反馈：</source>
+        <translation>话筒反馈：</translation>
+    </message>
+</context>
+<context>
     <name>Music</name>
     <message>
         <source>音乐变调：</source>
@@ -431,12 +442,39 @@
         <source>效果模式：</source>
         <translation>效果模式：</translation>
     </message>
+    <message>
+        <source>话筒低切：</source>
+        <translation>话筒低切：</translation>
+    </message>
+    <message>
+        <source>话筒反馈：</source>
+        <translation>话筒反馈：</translation>
+    </message>
+    <message>
+        <source>超低低切：</source>
+        <translation>超低低切：</translation>
+    </message>
+    <message>
+        <source>超低高切：</source>
+        <translation>超低高切：</translation>
+    </message>
 </context>
 <context>
     <name>SaveToDevicesDialog</name>
     <message>
         <source>请输入你要保存的位置 1--8</source>
         <translation>请输入你要保存的位置 1-8</translation>
+    </message>
+</context>
+<context>
+    <name>SubwooferOut</name>
+    <message>
+        <source>超低低切：</source>
+        <translation>超低低切：</translation>
+    </message>
+    <message>
+        <source>超低高切：</source>
+        <translation>超低高切：</translation>
     </message>
 </context>
 <context>

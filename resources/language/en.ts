@@ -122,6 +122,17 @@ HALL</translation>
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>话筒低切：</source>
+        <translation>MIC-HP:</translation>
+    </message>
+    <message>
+        <source>话筒反馈：</source>
+        <translation>MIC-FBS:</translation>
+    </message>
+</context>
+<context>
     <name>Music</name>
     <message>
         <source>音乐变调：</source>
@@ -446,12 +457,39 @@ RENCE</translation>
         <source>效果模式：</source>
         <translation>Eff-Mode: </translation>
     </message>
+    <message>
+        <source>话筒低切：</source>
+        <translation>MIC-HP:</translation>
+    </message>
+    <message>
+        <source>话筒反馈：</source>
+        <translation>MIC-FBX:</translation>
+    </message>
+    <message>
+        <source>超低低切：</source>
+        <translation>SUB-HP:</translation>
+    </message>
+    <message>
+        <source>超低高切：</source>
+        <translation>SUB-LP:</translation>
+    </message>
 </context>
 <context>
     <name>SaveToDevicesDialog</name>
     <message>
         <source>请输入你要保存的位置 1--8</source>
         <translation>Please enter the location you want to save 1-8</translation>
+    </message>
+</context>
+<context>
+    <name>SubwooferOut</name>
+    <message>
+        <source>超低低切：</source>
+        <translation>SUB-HP:</translation>
+    </message>
+    <message>
+        <source>超低高切：</source>
+        <translation>SUB-LP:</translation>
     </message>
 </context>
 <context>

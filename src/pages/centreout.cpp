@@ -46,20 +46,12 @@ CentreOut::~CentreOut()
 
 HSlider *CentreOut::slider(int index) const
 {
-    switch (index) {
-    case 0: return ui->horizontalSlider_1;
-    case 1: return ui->horizontalSlider_2;
-    default: return nullptr;
-    }
+    return itemAt({ui->horizontalSlider_1, ui->horizontalSlider_2}, index);
 }
 
 MyLineEdit *CentreOut::lineEdit(int index) const
 {
-    switch (index) {
-    case 0: return ui->lineEdit_1;
-    case 1: return ui->lineEdit_2;
-    default: return nullptr;
-    }
+    return itemAt({ui->lineEdit_1, ui->lineEdit_2}, index);
 }
 
 void CentreOut::Slider_slot(int num)

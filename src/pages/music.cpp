@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int InputCount = 9;
 constexpr int FlattestKey = 0;
 constexpr int NaturalKey = 5;
 constexpr int SharpestKey = 10;
@@ -72,7 +71,7 @@ QList<QPushButton *> Music::inputButtons() const
 
 QPushButton *Music::inputButton(int index) const
 {
-    return index >= 0 && index < InputCount ? inputButtons().at(index) : nullptr;
+    return itemAt(inputButtons(), index);
 }
 
 void Music::button_input_slot(int num)

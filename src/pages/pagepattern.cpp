@@ -1,6 +1,7 @@
 #include "pagepattern.h"
 
 #include "alldata.h"
+#include "chartview.h"
 #include "communicationthread.h"
 #include "mapperconnector.h"
 #include "switchbutton.h"
@@ -69,6 +70,16 @@ void PagePattern::styleOnOffSwitch(SwitchButton *button)
 QString PagePattern::frequencyText(int index)
 {
     return QString::number(AllData::freqFromIndex(index)) + QStringLiteral("Hz");
+}
+
+void PagePattern::moveChartHandle(int channel, int which, int index, bool redraw)
+{
+    Chartview *chart = channel >= 0 && channel < ChannelCount ? AllData::Charts[channel] : nullptr;
+    if (!chart)
+        return;
+    chart->setHandleFreq(which, AllData::freqFromIndex(index));
+    if (redraw)
+        chart->setChartEnabled(true);
 }
 
 int PagePattern::typedValue(const QString &text, const QString &unit)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class MapperConnector;
 class QLineEdit;
@@ -75,6 +76,18 @@ public:
     // editingFinished to its Edit_slot(int).
     static RowMappers mapSliderRows(QObject *page, const QList<SliderRow> &rows);
 
+    // The control at index in a page's row; null for an index outside it.
+    template<typename Control>
+    static Control *itemAt(std::initializer_list<Control *> row, int index)
+    {
+        return index >= 0 && index < int(row.size()) ? row.begin()[index] : nullptr;
+    }
+    template<typename Control>
+    static Control *itemAt(const QList<Control *> &row, int index)
+    {
+        return index >= 0 && index < row.size() ? row.at(index) : nullptr;
+    }
+
     // A choice group: every button the normal style, the one at `chosen`
     // the selected style; an index outside the list marks none.
     static void markChoice(const QList<QPushButton *> &buttons, int chosen);
@@ -93,6 +106,12 @@ public:
 
     // The frequency of a 16-bit frequency index as the pages show it, "30Hz".
     static QString frequencyText(int index);
+
+    // Puts filter handle `which` (0 high pass, 1 low pass) of a channel's
+    // response chart at the frequency of a 16-bit index. With redraw the
+    // chart is enabled, which clears the charts' selection, and drawn
+    // again. Nothing happens while the channel has no chart.
+    static void moveChartHandle(int channel, int which, int index, bool redraw);
 
 protected:
     explicit PagePattern(Emitter emitter);

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QString>
 #include <QTranslator>
+#include <QValidator>
 #include <QVariant>
 #include <QWidget>
 #include <QtTest>
@@ -95,4 +97,17 @@ SwitchRun refreshThenClickSwitch(Page &page, int &model, int value, const QSigna
     QTest::mouseClick(page.template findChild<QWidget *>(QStringLiteral("widget_ONOFF")),
                       Qt::LeftButton);
     return {kept, sentMessages(spy)};
+}
+
+// Whether field id of a page built while locale is the default locale
+// accepts text as it stands.
+template<typename Page>
+bool acceptedUnder(const QLocale &locale, int id, QString text)
+{
+    const QLocale before;
+    QLocale::setDefault(locale);
+    Page page(nullptr);
+    QLocale::setDefault(before);
+    int pos = 0;
+    return page.lineEdit(id)->validator()->validate(text, pos) == QValidator::Acceptable;
 }

@@ -210,17 +210,8 @@ void TestCentreOut::validators()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    const QLocale before;
-    QLocale::setDefault(QLocale(locale));
-    CentreOut localPage(nullptr);
-    QLocale::setDefault(before);
-
-    for (int id = 0; id < 2; ++id) {
-        QString typed = text;
-        int pos = 0;
-        QCOMPARE(localPage.lineEdit(id)->validator()->validate(typed, pos) == QValidator::Acceptable,
-                 accepted);
-    }
+    for (int id = 0; id < 2; ++id)
+        QCOMPARE(acceptedUnder<CentreOut>(QLocale(locale), id, text), accepted);
 }
 
 void TestCentreOut::retranslateChangesNothing()

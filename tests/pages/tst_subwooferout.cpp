@@ -1,0 +1,445 @@
+// The subwoofer output page: high and low pass in order (with the chart's
+// handles following them), the two volumes, the phase, refresh,
+// validators and language.
+
+#include "alldata.h"
+#include "communicationthread.h"
+#include "hslider.h"
+#include "modelreset.h"
+#include "mylineedit.h"
+#include "pagetestsupport.h"
+#include "registeredchart.h"
+#include "resourcebundle.h"
+#include "subwooferout.h"
+
+#include <QLabel>
+#include <QValidator>
+#include <QtTest>
+
+#include <memory>
+
+class TestSubwooferOut : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void frames_data();
+    void frames();
+    void orderRules_data();
+    void orderRules();
+    void refreshShowsTheModel();
+    void typedVolumeAppliesAgainWhenLeft();
+    void phaseFromRefresh_data();
+    void phaseFromRefresh();
+    void handlesFollowThePage_data();
+    void handlesFollowThePage();
+    void chartDragWritesWithoutThePage();
+    void validators_data();
+    void validators();
+    void retranslate();
+    void form();
+
+private:
+    void setPasses(int highPass, int lowPass);
+    void type(int id, const QString &text);
+    QList<SentMessage> sent() const { return sentMessages(*writes); }
+    QLabel *label(const char *name) const { return page->findChild<QLabel *>(name); }
+
+    std::unique_ptr<RegisteredChart> chart;
+    std::unique_ptr<SubwooferOut> page;
+    std::unique_ptr<QSignalSpy> writes;
+};
+
+void TestSubwooferOut::initTestCase()
+{
+    initResourceBundle();
+    CommunicationThread::setPortLister([] { return QStringList(); });
+}
+
+void TestSubwooferOut::init()
+{
+    ModelReset::resetAll();
+    chart = std::make_unique<RegisteredChart>(ChannelSub);
+    page = std::make_unique<SubwooferOut>(nullptr);
+    page->resize(885, 190);
+    writes = std::make_unique<QSignalSpy>(page.get(), &SubwooferOut::CommunicationWrite);
+}
+
+void TestSubwooferOut::cleanup()
+{
+    writes.reset();
+    page.reset();
+    chart.reset();
+}
+
+// The model's high and low pass, shown by a refresh (which sends nothing).
+void TestSubwooferOut::setPasses(int highPass, int lowPass)
+{
+    AllData::SubHighPass = highPass;
+    AllData::SubLowPass = lowPass;
+    page->refresh();
+}
+
+void TestSubwooferOut::type(int id, const QString &text)
+{
+    page->lineEdit(id)->setText(text);
+    QTest::keyClick(page->lineEdit(id), Qt::Key_Return);
+}
+
+void TestSubwooferOut::frames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<SentMessage>("message");
+    QTest::addColumn<int>("sliderValue");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("phase 180")
+        << "switch" << -1 << ""
+        << SentMessage{QByteArray("\x35\x82\x07\x06", 4), QByteArray("\xA5t6093\x04\x07\x06\xFF\x0C", 11)}
+        << -1 << "";
+    QTest::newRow("high pass 30 Hz typed")
+        << "typed" << 0 << "30" << messageWithBody("07 02 0A 13") << 10 << "30Hz";
+    QTest::newRow("low pass 400 Hz typed")
+        << "typed" << 1 << "400" << messageWithBody("07 03 FF 09") << 255 << "400Hz";
+    QTest::newRow("high pass slider 120") << "slider" << 0 << "120" << byteValueMessage(7, 2, 120) << 120 << "140Hz";
+    QTest::newRow("low pass slider 200") << "slider" << 1 << "200" << byteValueMessage(7, 3, 200) << 200 << "290Hz";
+    // The volume fields keep the typed text.
+    QTest::newRow("sub volume typed 40") << "typed" << 2 << "40" << byteValueMessage(7, 5, 40) << 40 << "40";
+    QTest::newRow("sub volume typed 07") << "typed" << 2 << "07" << byteValueMessage(7, 5, 7) << 7 << "07";
+    QTest::newRow("mic-on volume slider 25") << "slider" << 3 << "25" << byteValueMessage(7, 4, 25) << 25 << "25";
+    QTest::newRow("mic-on volume typed 80") << "typed" << 3 << "80" << byteValueMessage(7, 4, 80) << 80 << "80";
+}
+
+void TestSubwooferOut::frames()
+{
+    QFETCH(QString, control);
+    QFETCH(int, id);
+    QFETCH(QString, input);
+    QFETCH(SentMessage, message);
+    QFETCH(int, sliderValue);
+    QFETCH(QString, shown);
+    int *const model[] = {&AllData::SubHighPass, &AllData::SubLowPass, &AllData::SubVolume,
+                          &AllData::SubMicOnVolume};
+    page->refresh();
+    QVERIFY(writes->isEmpty());
+
+    if (control == "switch") {
+        QTest::mouseClick(page->findChild<QWidget *>("widget_ONOFF"), Qt::LeftButton);
+        QCOMPARE(AllData::SubInvert, 255);
+    } else if (control == "typed") {
+        type(id, input);
+    } else {
+        page->slider(id)->setValue(input.toInt());
+    }
+    QCOMPARE(sent(), QList<SentMessage>{message});
+    if (id >= 0) {
+        QCOMPARE(*model[id], sliderValue);
+        QCOMPARE(page->slider(id)->value(), sliderValue);
+        QCOMPARE(page->lineEdit(id)->text(), shown);
+    }
+
+    // Refreshing sends nothing, with the same model or with another one.
+    page->refresh();
+    AllData::SubHighPass = 30;
+    AllData::SubLowPass = 130;
+    AllData::SubVolume = 11;
+    AllData::SubMicOnVolume = 12;
+    AllData::SubInvert = 0;
+    page->refresh();
+    QCOMPARE(sent(), QList<SentMessage>{message});
+    QCOMPARE(page->lineEdit(1)->text(), QStringLiteral("150Hz"));
+}
+
+void TestSubwooferOut::orderRules_data()
+{
+    QTest::addColumn<int>("highPass");
+    QTest::addColumn<int>("lowPass");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QList<SentMessage>>("messages");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+
+    using M = QList<SentMessage>;
+    QTest::newRow("high pass moved onto the low pass")
+        << 99 << 100 << "slider" << 0 << "100" << M{byteValueMessage(7, 2, 100)} << 100 << "120Hz";
+    QTest::newRow("high pass stepped past the low pass is set back")
+        << 100 << 100 << "key" << 0 << "right"
+        << M{byteValueMessage(7, 2, 100), byteValueMessage(7, 2, 100)} << 100 << "120Hz";
+    QTest::newRow("high pass dragged far past the low pass")
+        << 10 << 100 << "slider" << 0 << "200"
+        << M{byteValueMessage(7, 2, 100), byteValueMessage(7, 2, 100)} << 100 << "120Hz";
+    QTest::newRow("low pass stepped below the high pass is set back")
+        << 50 << 50 << "key" << 1 << "left"
+        << M{byteValueMessage(7, 3, 50), byteValueMessage(7, 3, 50)} << 50 << "70Hz";
+    QTest::newRow("low pass dragged further down")
+        << 50 << 60 << "slider" << 1 << "40"
+        << M{byteValueMessage(7, 3, 50), byteValueMessage(7, 3, 50)} << 50 << "70Hz";
+    QTest::newRow("high pass typed above the low pass is refused")
+        << 10 << 200 << "typed" << 0 << "300" << M{} << 10 << "30Hz";
+    QTest::newRow("high pass typed at the low pass")
+        << 10 << 200 << "typed" << 0 << "290" << M{byteValueMessage(7, 2, 200)} << 200 << "290Hz";
+    QTest::newRow("high pass typed between two steps of the low pass")
+        << 10 << 200 << "typed" << 0 << "291" << M{byteValueMessage(7, 2, 200)} << 200 << "290Hz";
+    QTest::newRow("low pass typed below the high pass is refused")
+        << 100 << 255 << "typed" << 1 << "100" << M{} << 255 << "400Hz";
+    QTest::newRow("low pass typed at the high pass")
+        << 100 << 255 << "typed" << 1 << "120" << M{byteValueMessage(7, 3, 100)} << 100 << "120Hz";
+}
+
+void TestSubwooferOut::orderRules()
+{
+    QFETCH(int, highPass);
+    QFETCH(int, lowPass);
+    QFETCH(QString, action);
+    QFETCH(int, id);
+    QFETCH(QString, input);
+    QFETCH(QList<SentMessage>, messages);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    setPasses(highPass, lowPass);
+    const int other = id == 0 ? lowPass : highPass;
+    const float otherHandle = chart->handleHz(1 - id);
+
+    if (action == "slider")
+        page->slider(id)->setValue(input.toInt());
+    else if (action == "key")
+        QTest::keyClick(page->slider(id), input == "right" ? Qt::Key_Right : Qt::Key_Left);
+    else
+        type(id, input);
+
+    QCOMPARE(sent(), messages);
+    QCOMPARE(id == 0 ? AllData::SubHighPass : AllData::SubLowPass, stored);
+    QCOMPARE(page->slider(id)->value(), stored);
+    QCOMPARE(page->lineEdit(id)->text(), shown);
+    QCOMPARE(chart->handleHz(id), float(AllData::freqFromIndex(stored)));
+    // The other side stays where it was.
+    QCOMPARE(id == 0 ? AllData::SubLowPass : AllData::SubHighPass, other);
+    QCOMPARE(page->slider(1 - id)->value(), other);
+    QCOMPARE(chart->handleHz(1 - id), otherHandle);
+
+    // The sliders work as usual afterwards.
+    writes->clear();
+    page->slider(3)->setValue(5);
+    QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(7, 4, 5)});
+}
+
+void TestSubwooferOut::refreshShowsTheModel()
+{
+    page->refresh();
+    QCOMPARE(page->slider(0)->value(), 10);
+    QCOMPARE(page->slider(1)->value(), 255);
+    QCOMPARE(page->lineEdit(0)->text(), QStringLiteral("30Hz"));
+    QCOMPARE(page->lineEdit(1)->text(), QStringLiteral("400Hz"));
+    QCOMPARE(AllData::SubHighPass, 10);
+    QCOMPARE(AllData::SubLowPass, 255);
+    QCOMPARE(chart->handleHz(0), 30.0f);
+    QCOMPARE(chart->handleHz(1), 400.0f);
+
+    // Out of order as the device reports it; the next move puts it right.
+    setPasses(180, 120);
+    QCOMPARE(page->lineEdit(0)->text(), QStringLiteral("250Hz"));
+    QCOMPARE(page->lineEdit(1)->text(), QStringLiteral("140Hz"));
+    QCOMPARE(AllData::SubHighPass, 180);
+    QCOMPARE(AllData::SubLowPass, 120);
+    QVERIFY(writes->isEmpty());
+    page->slider(0)->setValue(181);
+    QCOMPARE(sent(), QList<SentMessage>({byteValueMessage(7, 2, 120), byteValueMessage(7, 2, 120)}));
+    QCOMPARE(AllData::SubHighPass, 120);
+
+    // Values beyond the sliders' ranges are held at their ends.
+    writes->clear();
+    AllData::SubVolume = 90;
+    AllData::SubLowPass = 300;
+    page->refresh();
+    QCOMPARE(AllData::SubVolume, 80);
+    QCOMPARE(AllData::SubLowPass, 255);
+    QVERIFY(writes->isEmpty());
+}
+
+void TestSubwooferOut::typedVolumeAppliesAgainWhenLeft()
+{
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    MyLineEdit *field = page->lineEdit(2);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("40"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(7, 5, 40)});
+    page->slider(3)->setFocus();
+    QTRY_VERIFY(!field->hasFocus());
+    QCOMPARE(sent(), QList<SentMessage>({byteValueMessage(7, 5, 40), byteValueMessage(7, 5, 40)}));
+
+    // A frequency field shows its unit after Return: leaving sends nothing.
+    writes->clear();
+    page->refresh();
+    page->lineEdit(0)->setFocus();
+    QTRY_VERIFY(page->lineEdit(0)->hasFocus());
+    page->lineEdit(0)->selectAll();
+    QTest::keyClicks(page->lineEdit(0), QStringLiteral("50"));
+    QTest::keyClick(page->lineEdit(0), Qt::Key_Return);
+    page->slider(3)->setFocus();
+    QTRY_VERIFY(!page->lineEdit(0)->hasFocus());
+    QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(7, 2, 30)});
+}
+
+void TestSubwooferOut::phaseFromRefresh_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("afterClick");
+    QTest::newRow("1 shows 180") << 1 << 0;
+    QTest::newRow("255 shows 180") << 255 << 0;
+    QTest::newRow("0 shows 0") << 0 << 255;
+}
+
+void TestSubwooferOut::phaseFromRefresh()
+{
+    QFETCH(int, model);
+    QFETCH(int, afterClick);
+    const SwitchRun run = refreshThenClickSwitch(*page, AllData::SubInvert, model, *writes);
+    QCOMPARE(run.keptByRefresh, model);
+    QCOMPARE(run.sent, QList<SentMessage>{byteValueMessage(7, 6, afterClick)});
+}
+
+void TestSubwooferOut::handlesFollowThePage_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("handleHz");
+    QTest::addColumn<bool>("redrawn");
+    QTest::newRow("high-pass slider") << "slider" << 0 << "120" << 140 << true;
+    QTest::newRow("low-pass slider") << "slider" << 1 << "200" << 290 << true;
+    QTest::newRow("high pass typed") << "typed" << 0 << "60" << 60 << true;
+    QTest::newRow("low pass typed odd") << "typed" << 1 << "351" << 350 << true;
+    QTest::newRow("refused high pass leaves the handle") << "typed" << 0 << "400" << 30 << false;
+    QTest::newRow("volume leaves the chart alone") << "slider" << 2 << "33" << 30 << false;
+}
+
+void TestSubwooferOut::handlesFollowThePage()
+{
+    QFETCH(QString, control);
+    QFETCH(int, id);
+    QFETCH(QString, input);
+    QFETCH(int, handleHz);
+    QFETCH(bool, redrawn);
+    setPasses(10, 250);
+    chart->chart.setChartEnabled(false);
+    Chartview::selected = Chartview::LpfHandle;
+    const int handle = id == 1 ? 1 : 0;
+    const float otherHandle = chart->handleHz(1 - handle);
+
+    if (control == "slider")
+        page->slider(id)->setValue(input.toInt());
+    else
+        type(id, input);
+
+    QCOMPARE(chart->handleHz(handle), float(handleHz));
+    QCOMPARE(chart->handleHz(1 - handle), otherHandle);
+    QCOMPARE(chart->chart.isChartEnabled(), redrawn);
+    QCOMPARE(Chartview::selectedIndex(), redrawn ? -1 : int(Chartview::LpfHandle));
+}
+
+void TestSubwooferOut::chartDragWritesWithoutThePage()
+{
+    setPasses(10, 100);
+    chart->chart.setChartEnabled(false);
+
+    // What the equaliser page does after the low-pass handle was dragged to
+    // 90 Hz, below the high-pass slider's old place were the rule applied.
+    AllData::SubLowPass = AllData::indexFromFreq(90);
+    page->updatingFromChart = true;
+    page->slider(1)->setValue(AllData::SubLowPass);
+    page->updatingFromChart = false;
+    page->lineEdit(1)->setText(QStringLiteral("90Hz"));
+    QVERIFY(writes->isEmpty());
+    QCOMPARE(AllData::SubLowPass, 70);
+    QCOMPARE(page->slider(1)->value(), 70);
+    QVERIFY(!chart->chart.isChartEnabled());
+
+    // Then a high-pass handle drag.
+    AllData::SubHighPass = AllData::indexFromFreq(40);
+    page->updatingFromChart = true;
+    page->slider(0)->setValue(AllData::SubHighPass);
+    page->updatingFromChart = false;
+    QVERIFY(writes->isEmpty());
+    QCOMPARE(page->slider(0)->value(), 20);
+    QCOMPARE(chart->handleHz(0), 30.0f);
+}
+
+void TestSubwooferOut::validators_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    for (const bool german : {false, true}) {
+        const char *const where = german ? "German: " : "C: ";
+        QTest::addRow("%shigh pass 20", where) << german << 0 << "20" << true;
+        QTest::addRow("%slow pass 400", where) << german << 1 << "400" << true;
+        QTest::addRow("%shigh pass 19", where) << german << 0 << "19" << false;
+        QTest::addRow("%slow pass 401", where) << german << 1 << "401" << false;
+        QTest::addRow("%slow pass 0,100", where) << german << 1 << "0,100" << false;
+        QTest::addRow("%shigh pass 0.100", where) << german << 0 << "0.100" << false;
+        QTest::addRow("%svolume 80", where) << german << 2 << "80" << true;
+        QTest::addRow("%svolume 81", where) << german << 3 << "81" << false;
+        QTest::addRow("%svolume 0,080", where) << german << 2 << "0,080" << false;
+        QTest::addRow("%svolume 0.080", where) << german << 3 << "0.080" << false;
+    }
+}
+
+void TestSubwooferOut::validators()
+{
+    QFETCH(bool, german);
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    const QLocale locale = german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    QCOMPARE(acceptedUnder<SubwooferOut>(locale, id, text), accepted);
+}
+
+void TestSubwooferOut::retranslate()
+{
+    const auto texts = [this] {
+        return QStringList{label("label_2")->text(), label("label_3")->text(), label("label_4")->text(),
+                           label("label_5")->text(), label("label")->text()};
+    };
+    QVERIFY(retranslateWith(":/language/en.qm", [this] { page->retranslate(); }));
+    QCOMPARE(texts(), QStringList({"SUB-HP:", "SUB-LP:", "SUB VOL: ", "SUB MIC ON VOL", "SUB Invert"}));
+    QVERIFY(retranslateWith(":/language/ch.qm", [this] { page->retranslate(); }));
+    QCOMPARE(texts(), QStringList({"超低低切：", "超低高切：", "SUB VOL: ", "SUB MIC ON VOL", "SUB Invert"}));
+}
+
+void TestSubwooferOut::form()
+{
+    const int maxima[] = {255, 255, 80, 80};
+    const char *const texts[] = {"20Hz", "20Hz", "0", "0"};
+    QList<QWidget *> order;
+    for (int id = 0; id < 4; ++id) {
+        QCOMPARE(page->slider(id)->objectName(), QStringLiteral("horizontalSlider_%1").arg(id + 1));
+        QCOMPARE(page->lineEdit(id)->objectName(), QStringLiteral("lineEdit_%1").arg(id + 1));
+        QCOMPARE(page->slider(id)->maximum(), maxima[id]);
+        QCOMPARE(page->lineEdit(id)->text(), QString::fromLatin1(texts[id]));
+        order << page->slider(id);
+    }
+    for (int id = 0; id < 4; ++id)
+        order << page->lineEdit(id);
+    QCOMPARE(tabOrder(order.first(), order.size()), order);
+    QVERIFY(!page->slider(4) && !page->slider(-1) && !page->lineEdit(4) && !page->lineEdit(-1));
+    QCOMPARE(label("label_5")->font().pointSize(), 9);
+    QCOMPARE(label("label_4")->font().pointSize(), 10);
+    QVERIFY(!page->updatingFromChart);
+}
+
+QTEST_MAIN(TestSubwooferOut)
+#include "tst_subwooferout.moc"
