@@ -13,6 +13,7 @@ class ChartviewTest : public QObject
 private slots:
     void init();
     void nothingIsDrawnBeforeTheFirstResize();
+    void tinySizesDrawWithoutWarnings();
     void withoutDataOnlyTheGridIsShown();
     void gridLinesStandOnTheLayout();
     void bandFrequenciesAreClamped();
@@ -66,6 +67,29 @@ void ChartviewTest::nothingIsDrawnBeforeTheFirstResize()
     QCOMPARE(chart.outputImage().size(), QSize(710, 245));
     QCOMPARE(chart.backgroundSelection(), 2);
     QCOMPARE(chart.readoutTexts(), (QStringList{"F:200", "Q:1.0"}));
+    QCOMPARE(WarningCounter::count(), 0);
+}
+
+void ChartviewTest::tinySizesDrawWithoutWarnings()
+{
+    WarningCounter warnings;
+    Chartview chart;
+    EqChartParams p = chartParams(7);
+    p.hpfType = LinkwitzRiley24;
+    p.lpfType = LinkwitzRiley24;
+    chart.setParams(p);
+    chart.setBypass(true);
+    chart.setHandlesSelectable(true, true);
+    for (const QSize &size : {QSize(0, 0), QSize(1, 1), QSize(40, 35), QSize(30, 300)}) {
+        layOut(chart, size.width(), size.height());
+        chart.setSelected(2);
+        QVERIFY(wheel(chart, 120));
+        press(chart, QPoint(0, 0));
+        chart.setSelected(Chartview::LpfHandle);
+        press(chart, QPoint(size.width() / 2, size.height() / 2));
+        moveTo(chart, QPoint(size.width(), 0));
+        release(chart, QPoint(size.width(), 0));
+    }
     QCOMPARE(WarningCounter::count(), 0);
 }
 
