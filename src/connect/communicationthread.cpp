@@ -310,15 +310,7 @@ void CommunicationThread::appendFlag(QByteArray flag)
 void CommunicationThread::Close()
 {
     assertInLinkThread();
-    if (readTimer)
-        readTimer->stop();
-    if (sendTimer)
-        sendTimer->stop();
-    flagQueue.clear();
-    dataQueue.clear();
-    lastSent.clear();
-    reads.clear();
-    tick = 1;
+    forgetMessages();
 
     // Both transports are let go: a TCP link opened after an earlier serial
     // attempt must not stay connected behind a closed link.
@@ -335,6 +327,27 @@ void CommunicationThread::Close()
     if (hadTransport)
         linkType = LinkNone;
     connected = false;
+}
+
+void CommunicationThread::DropPending()
+{
+    assertInLinkThread();
+    forgetMessages();
+    sendDelay = 50;
+    idle = true;
+}
+
+void CommunicationThread::forgetMessages()
+{
+    if (readTimer)
+        readTimer->stop();
+    if (sendTimer)
+        sendTimer->stop();
+    flagQueue.clear();
+    dataQueue.clear();
+    lastSent.clear();
+    reads.clear();
+    tick = 1;
 }
 
 void CommunicationThread::Write(QByteArray flag, QByteArray data)
@@ -377,16 +390,8 @@ void CommunicationThread::transmit()
 
     const QByteArray head = dataQueue.first();
     if (head == lastSent && tick > GiveUpTick) {
-        if (readTimer)
-            readTimer->stop();
-        if (sendTimer)
-            sendTimer->stop();
-        lastSent.clear();
-        reads.clear();
-        tick = 1;
+        forgetMessages();
         idle = true;
-        flagQueue.clear();
-        dataQueue.clear();
         if (linkType == LinkSerial)
             emit CommunicationCheckout(SerialNoReply);
         else if (linkType == LinkNetwork)

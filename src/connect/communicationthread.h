@@ -68,6 +68,10 @@ public slots:
     bool NetworkInit();
     bool SerialPortInit();
     void Close();
+    // Forgets every message, waiting or in flight, and leaves the link open:
+    // the application is ending, and only its link-close message, written
+    // next, is to go.
+    void DropPending();
     void Write(QByteArray flag, QByteArray data);
     void timerRead();
     void timeSend();
@@ -86,6 +90,7 @@ private:
     void refreshPorts();
     void appendFlag(QByteArray flag);
     void transmit();
+    void forgetMessages();
     void sendHead(QIODevice *device);
 
     QSerialPort *serialPort = nullptr;

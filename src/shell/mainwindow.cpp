@@ -37,6 +37,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(mainView, SIGNAL(titlePull(QPoint)), this, SLOT(titlePull(QPoint)));
     connect(this, SIGNAL(CommunicationWrite(QByteArray,QByteArray)),
             CommunicationThread::getInstance(), SLOT(Write(QByteArray,QByteArray)));
+    connect(this, SIGNAL(CommunicationDropPending()), CommunicationThread::getInstance(),
+            SLOT(DropPending()));
     connect(mainView, SIGNAL(ChangeLanguage(int)), this, SLOT(LanguageChange(int)));
 
     // Kept hidden for the whole run.
@@ -138,19 +140,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     // The link thread sends on its own time (the serial link after a short
-    // delay), and the process may end right after this window closes. With
-    // a device connected, give the link-close message a bounded moment to
-    // leave; without one the link drops it and there is nothing to wait for.
+    // delay), and the process may end right after this window closes. What
+    // still waits for the device is of no use now and must not hold the
+    // link-close message up: the link forgets it, sends the close message
+    // alone, and with a device connected the window gives that message a
+    // bounded moment to leave; without one the link drops it and there is
+    // nothing to wait for.
     CommunicationThread *link = CommunicationThread::getInstance();
+    const DeviceMessage close = DeviceMessage::linkClose();
     QEventLoop leaving;
     QTimer::singleShot(CloseWaitMs, &leaving, &QEventLoop::quit);
     bool written = false;
-    connect(link, &CommunicationThread::FrameWritten, &leaving, [&written, &leaving] {
-        written = true;
-        leaving.quit();
-    });
+    connect(link, &CommunicationThread::FrameWritten, &leaving,
+            [&written, &leaving, frame = close.frame](const QByteArray &sent) {
+                if (sent != frame)
+                    return;
+                written = true;
+                leaving.quit();
+            });
     const bool linked = link->connected;
-    const DeviceMessage close = DeviceMessage::linkClose();
+    emit CommunicationDropPending();
     emit CommunicationWrite(close.flag, close.frame);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (linked && !written)

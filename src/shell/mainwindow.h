@@ -40,6 +40,9 @@ public:
 
 signals:
     void CommunicationWrite(QByteArray flag, QByteArray frame);
+    // Before the link-close message at the exit: the link forgets what
+    // still waits for the device.
+    void CommunicationDropPending();
 
 public slots:
     void windowChange(int way);

@@ -65,6 +65,7 @@ private slots:
     void unusableWritesAreDropped();
     void keepAlive();
     void writtenFramesFollowTheWire();
+    void droppingLeavesOnlyWhatFollows();
     void givesUpAfterTheHundredAndFirstPoll_data();
     void givesUpAfterTheHundredAndFirstPoll();
 
@@ -355,6 +356,29 @@ void tst_LinkQueue::writtenFramesFollowTheWire()
     QTRY_COMPARE(dev->received(), QList<QByteArray>{close.frame});
     QTRY_COMPARE(harness->chunks(), QList<QByteArray>{close.flag});
     QCOMPARE(harness->written(), QList<QByteArray>{close.frame});
+}
+
+void tst_LinkQueue::droppingLeavesOnlyWhatFollows()
+{
+    openSerial();
+    dev->setSilent(true);
+    const DeviceMessage head = DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 1);
+    const DeviceMessage waiting = DeviceMessage::byteValue(GroupMic, MicItemVolume, 1);
+    const DeviceMessage close = DeviceMessage::linkClose();
+    send(head);
+    send(waiting);
+    QTRY_VERIFY(!dev->received().isEmpty());
+    LinkHarness::post([] { LinkHarness::link()->DropPending(); });
+    send(close);
+
+    // From then on only the close message goes (and is re-sent, unanswered).
+    QTRY_VERIFY(dev->received().contains(close.frame));
+    QTest::qWait(400);
+    const QList<QByteArray> got = dev->received();
+    QVERIFY(!got.contains(waiting.frame));
+    for (int i = got.indexOf(close.frame); i < got.size(); ++i)
+        QCOMPARE(got.at(i), close.frame);
+    QVERIFY(LinkHarness::link()->connected);
 }
 
 void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll_data()

@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "communicationthread.h"
+#include "devicemessage.h"
 #include "fakedevice.h"
 #include "mainwindow.h"
 #include "modalhooks.h"
@@ -41,6 +42,7 @@ private slots:
     void exitQuestionCancelled();
     void exitQuestionAccepted();
     void exitQuestionKeys();
+    void exitWithDeviceWaitsForCloseMessage_data();
     void exitWithDeviceWaitsForCloseMessage();
     void languageChange_data();
     void languageChange();
@@ -232,8 +234,22 @@ void TestMainWindow::exitQuestionKeys()
     QVERIFY(buttons.contains(QString::fromUtf8("取消")));
 }
 
+void TestMainWindow::exitWithDeviceWaitsForCloseMessage_data()
+{
+    QTest::addColumn<int>("replyDelayMs");
+    QTest::addColumn<bool>("busy"); // a message in flight and another waiting
+
+    QTest::newRow("an idle link") << 0 << false;
+    // The message in flight is re-sent while the device takes its time; that
+    // is not the close message leaving, and neither of the two holds it up.
+    QTest::newRow("a slow device, busy") << 400 << true;
+}
+
 void TestMainWindow::exitWithDeviceWaitsForCloseMessage()
 {
+    QFETCH(int, replyDelayMs);
+    QFETCH(bool, busy);
+
     FakeDevice device;
     QVERIFY(device.start());
     CommunicationThread *link = CommunicationThread::getInstance();
@@ -241,10 +257,18 @@ void TestMainWindow::exitWithDeviceWaitsForCloseMessage()
     CommunicationThread::setPortLister([port] { return QStringList{port}; });
     QMetaObject::invokeMethod(link, "init", Qt::QueuedConnection, Q_ARG(int, 1));
     QTRY_VERIFY_WITH_TIMEOUT(link->connected, 5000);
+    device.setReplyDelay(replyDelayMs);
 
     MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const DeviceMessage inFlight = DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 20);
+    const DeviceMessage waiting = DeviceMessage::byteValue(GroupMic, MicItemVolume, 20);
+    if (busy) {
+        emit w.CommunicationWrite(inFlight.flag, inFlight.frame);
+        QTRY_VERIFY(device.received().contains(inFlight.frame));
+        emit w.CommunicationWrite(waiting.flag, waiting.frame);
+    }
     ModalHooks::messageBoxHook = [](const MessageBoxRequest &) { return 0; };
     QAtomicInt closeWritten;
     const QMetaObject::Connection written = connect(
@@ -259,6 +283,7 @@ void TestMainWindow::exitWithDeviceWaitsForCloseMessage()
     QCOMPARE(closeWritten.loadRelaxed(), 1);
     disconnect(written);
     QTRY_VERIFY(device.received().contains(closeFrame()));
+    QVERIFY(!device.received().contains(waiting.frame));
 
     QMetaObject::invokeMethod(link, "Close", Qt::BlockingQueuedConnection);
     CommunicationThread::setPortLister([] { return QStringList(); }); // never the machine's own ports
