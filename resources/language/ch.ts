@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>标号</source>
+        <translation>标号</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+</context>
+<context>
     <name>MainControl</name>
     <message>
         <source>中文</source>
@@ -457,6 +480,22 @@
     <message>
         <source>超低高切：</source>
         <translation>超低高切：</translation>
+    </message>
+    <message>
+        <source>标号</source>
+        <translation>标号</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>标号</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Fre:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+</context>
+<context>
     <name>MainControl</name>
     <message>
         <source>中文</source>
@@ -472,6 +495,22 @@ RENCE</translation>
     <message>
         <source>超低高切：</source>
         <translation>SUB-LP:</translation>
+    </message>
+    <message>
+        <source>标号</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Fre:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
     </message>
 </context>
 <context>
