@@ -34,16 +34,24 @@ export TMPDIR=$WORK XDG_RUNTIME_DIR=$WORK QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 BIN=$BUILD_DIR/bench
 cd "$WORK"
 
+# Every other benchmark: its figures ("figure|label|value|baseline|unit" lines)
+# go into the table, anything else it prints follows the table as it is.
 FIGURES=$WORK/figures
+OTHER=$WORK/other
 : >"$FIGURES"
+: >"$OTHER"
 for bench in "$BIN"/bench_*; do
   name=$(basename "$bench")
   case $name in bench_startup | bench_bare) continue ;; esac
   [[ -f $bench && -x $bench ]] || continue
-  if ! "$bench" 2>"$WORK/$name.err" | grep '^figure|' >>"$FIGURES"; then
+  if ! "$bench" >"$WORK/$name.out" 2>"$WORK/$name.err"; then
     echo "run.sh: $name failed:" >&2
-    cat "$WORK/$name.err" >&2
+    cat "$WORK/$name.out" "$WORK/$name.err" >&2
     exit 1
+  fi
+  grep '^figure|' "$WORK/$name.out" >>"$FIGURES" || true
+  if grep -qv '^figure|' "$WORK/$name.out"; then
+    { echo; echo "$name:"; grep -v '^figure|' "$WORK/$name.out"; } >>"$OTHER"
   fi
 done
 
@@ -90,3 +98,4 @@ for label, value, base in rows:
     ratio = f"{value / base:.2f}" if base else "-"
     print(f"| {label} | {value:.1f} | {base:.1f} | {ratio} |")
 PY
+cat "$OTHER"
