@@ -90,7 +90,8 @@ with open(figures) as f:
         rows.append((label, float(value), float(baseline)))
 
 print(f"Start-up: medians of {runs} paired runs; baseline: an empty 1100x666 QWidget.")
-print("Other figures: their own baselines (connect: six messages at the 80 ms poll).")
+print("Other figures: their own baselines (connect: six messages at the 80 ms poll;")
+print("chart: filling an image of the chart's size).")
 print()
 print("| figure | measured | baseline | ratio |")
 print("|---|---:|---:|---:|")
