@@ -6,6 +6,7 @@
 #include "probe.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +27,7 @@ private slots:
     void otherTypeReportsNothing();
     void network_data();
     void network();
+    void networkReusesItsSocket();
     void closeLetsGoOfBothTransports();
     void resourceErrorReportsOnce();
 
@@ -210,6 +212,37 @@ void tst_LinkOpen::network()
         harness.write(linkOpenFlag(), linkOpenFrame());
         QTRY_COMPARE(harness.chunks(), QList<QByteArray>{linkOpenFlag()});
     }
+}
+
+void tst_LinkOpen::networkReusesItsSocket()
+{
+    FakeDevice dev;
+    QVERIFY(dev.start());
+    AllData::DevicePort = QString::number(dev.tcpPort());
+    LinkHarness harness;
+    CommunicationThread *link = LinkHarness::link();
+    const auto sockets = [link] {
+        return link->findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+
+    harness.init(2);
+    QCOMPARE(sockets().size(), 1);
+    QTcpSocket *const socket = sockets().constFirst();
+    QTRY_COMPARE(dev.tcpClients(), 1);
+
+    // Opened again while connected: the old connection is dropped and the
+    // same socket connects anew; opened again after a close: the same socket.
+    harness.init(2);
+    harness.close();
+    harness.init(2);
+    QCOMPARE(harness.statuses(), (QList<int>{NetConnected, NetConnected, NetConnected}));
+    QCOMPARE(sockets(), QList<QTcpSocket *>{socket});
+    QCOMPARE(dev.probeCount(), 3);
+    QTRY_COMPARE(dev.tcpClients(), 1);
+
+    harness.write(linkOpenFlag(), linkOpenFrame());
+    QTRY_COMPARE(harness.chunks(), QList<QByteArray>{linkOpenFlag()});
+    QCOMPARE(dev.received(), QList<QByteArray>{linkOpenFrame()});
 }
 
 void tst_LinkOpen::closeLetsGoOfBothTransports()
