@@ -51,7 +51,6 @@ constexpr qreal kCurveWidth = 2;
 constexpr double kReadoutFreqAt = 25;
 constexpr double kReadoutQAt = 120;
 
-constexpr float kQMin = 0.3f;
 constexpr float kQMax = 15.0f;
 constexpr float kWheelStepDb = 0.2f;
 
@@ -922,8 +921,8 @@ void Chartview::dragRightQ(int band, const QPoint &at)
         // 0.1 of Q per pixel from the press, truncated to one decimal; the
         // small allowance keeps a sum like 0.7 + 0.3 from truncating to 0.9.
         float q = float(std::trunc((double(qAtPress) + dx / 10.0) * 10.0 + 1e-4) / 10.0);
-        if (q < kQMin)
-            q = kQMin;
+        if (q < ChartGuards::LowestQ)
+            q = ChartGuards::LowestQ;
         if (q > kQMax)
             q = kQMax;
         params.q[band] = q;
