@@ -35,8 +35,13 @@ QString ModalHooks::getSaveFileName(const FileDialogRequest &request)
 {
     if (saveFileHook)
         return saveFileHook(request);
-    return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
-                                        request.filter);
+    // As QFileDialog::getSaveFileName, which has no way to pass a suffix.
+    QFileDialog dialog(request.parent, request.caption, request.directory, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString ModalHooks::getOpenFileName(const FileDialogRequest &request)

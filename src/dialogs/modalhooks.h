@@ -28,6 +28,10 @@ struct FileDialogRequest {
     QString caption;
     QString directory;
     QString filter;
+    // Save dialog only: added to a name typed without a suffix before the
+    // dialog checks it, so its question before replacing a file names the
+    // file that is really replaced. Empty: none.
+    QString defaultSuffix = {};
 };
 
 // Every modal wait of the user interface goes through these calls: running

@@ -15,7 +15,6 @@
 
 #include <QDebug>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScopeGuard>
@@ -283,13 +282,15 @@ void MainControl::on_pushButton_save_clicked()
         showPrompt(QLabel::tr("存储到电脑"), QLabel::tr("此功能在联机状态下才可使用！"), PromptError);
         return;
     }
-    QString name = ModalHooks::getSaveFileName(
-        {this, QLabel::tr("保存数据"), QStringLiteral("data"), tr("Velmora Files(*.vm)")});
+    // The dialog adds the suffix itself, before it asks whether to replace
+    // a file, so the file it asks about is the one written. Without it the
+    // load dialog's filter would hide the file.
+    const QString name = ModalHooks::getSaveFileName({this, QLabel::tr("保存数据"),
+                                                      QStringLiteral("data"),
+                                                      tr("Velmora Files(*.vm)"),
+                                                      QStringLiteral("vm")});
     if (name.isEmpty())
         return;
-    // Without a suffix the load dialog's filter would hide the file.
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".vm");
 
     const QByteArray image = AllData::saveImage();
     // The old file is replaced only once every byte of the new one is written.

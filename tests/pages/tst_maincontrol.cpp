@@ -17,8 +17,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -69,6 +72,8 @@ private slots:
     void saveAndLoadRoundTrip();
     void saveThatCannotBeWritten();
     void failedSaveKeepsTheOldFile();
+    void saveAsksBeforeReplacingTheSuffixedFile_data();
+    void saveAsksBeforeReplacingTheSuffixedFile();
     void loadFile_data();
     void loadFile();
     void loadWhenTheLinkDropsDuringTheDialog();
@@ -476,23 +481,26 @@ void TestMainControl::saveAndLoadRoundTrip()
     AllData::EchoHighCut = 1234;
     const QByteArray saved = AllData::saveImage();
 
-    // A name typed without a suffix gets the one the load dialog filters on.
+    // The dialog itself gives a name typed without a suffix the one the
+    // load dialog filters on; the strip writes the name it gets.
     FileDialogRequest saveRequest;
+    const QString path = dir.filePath(QStringLiteral("preset.vm"));
     ModalHooks::saveFileHook = [&](const FileDialogRequest &request) {
         saveRequest = request;
-        return dir.filePath(QStringLiteral("preset"));
+        return path;
     };
     button("pushButton_save")->click();
     QCOMPARE(saveRequest.parent, strip.get());
     QCOMPARE(saveRequest.caption, QStringLiteral("保存数据"));
     QCOMPARE(saveRequest.directory, QStringLiteral("data"));
     QCOMPARE(saveRequest.filter, QStringLiteral("Velmora Files(*.vm)"));
+    QCOMPARE(saveRequest.defaultSuffix, QStringLiteral("vm"));
     QCOMPARE(prompts.size(), 1);
     QCOMPARE(prompts.at(0).title, QStringLiteral("保存数据"));
     QCOMPARE(prompts.at(0).text, QStringLiteral("数据保存完成"));
     QVERIFY(!AllData::CommandPending);
     QVERIFY(writes->isEmpty());
-    const QString path = dir.filePath(QStringLiteral("preset.vm"));
+    QCOMPARE(QDir(dir.path()).entryList({"preset*"}, QDir::Files), QStringList{"preset.vm"});
     QByteArray onDisk;
     QVERIFY(AllData::readFile(path, &onDisk, 1000));
     QCOMPARE(onDisk, saved);
@@ -579,6 +587,64 @@ void TestMainControl::failedSaveKeepsTheOldFile()
     QByteArray onDisk;
     QVERIFY(AllData::readFile(path, &onDisk, 1000));
     QCOMPARE(onDisk, older);
+}
+
+void TestMainControl::saveAsksBeforeReplacingTheSuffixedFile_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replace") << true;
+    QTest::newRow("keep") << false;
+}
+
+void TestMainControl::saveAsksBeforeReplacingTheSuffixedFile()
+{
+    // The real file dialog: the user types the name without its suffix.
+    QFETCH(bool, replace);
+    Connection connection;
+    QVERIFY(connection.openSerial());
+    const QByteArray older(ImageLayout::Size, '\x55');
+    const QString path = writeFile(QStringLiteral("older.vm"), older);
+    QVERIFY(!path.isEmpty());
+
+    QString question;
+    bool typed = false;
+    int ticks = 0;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (++ticks > 1500) { // half a minute: the dialogs did not go as expected
+            if (modal)
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            question = box->text();
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!question.isEmpty()) { // kept: the user gives up
+                files->reject();
+            } else if (!typed && name) {
+                typed = true;
+                name->setText(dir.filePath(QStringLiteral("older")));
+                // Queued: the question before replacing waits in a loop of its own.
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            }
+        }
+    });
+    user.start();
+    button("pushButton_save")->click();
+    user.stop();
+
+    QVERIFY2(question.startsWith(QStringLiteral("older.vm ")), qPrintable(question));
+    QByteArray onDisk;
+    QVERIFY(AllData::readFile(path, &onDisk, 1000));
+    QCOMPARE(onDisk, replace ? AllData::saveImage() : older);
+    QCOMPARE(prompts.size(), replace ? 1 : 0);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(!AllData::CommandPending);
+    QCOMPARE(QDir(dir.path()).entryList({"older*"}, QDir::Files), QStringList{"older.vm"});
 }
 
 void TestMainControl::loadFile_data()
