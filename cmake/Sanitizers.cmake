@@ -13,7 +13,7 @@ option(VM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" 
 option(VM_FUZZ "Build the libFuzzer targets in fuzz/ (clang; implies VM_SANITIZE)" OFF)
 
 # What a sanitized test process runs with; add_qt_test puts it into every
-# test's environment, fuzz/run.sh and the fuzz smoke tests use it too.
+# test's environment (fuzz/CMakeLists.txt derives the fuzz targets' own).
 set(VM_SANITIZER_ENVIRONMENT "")
 
 if(VM_FUZZ)
@@ -25,14 +25,24 @@ if(VM_FUZZ)
 endif()
 
 if(VM_SANITIZE)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Qt Test's QSKIP takes its message through a variadic macro, which
+    # clang's -Wpedantic reports at every use.
+    add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
+  endif()
   set(VM_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
       -fno-omit-frame-pointer)
-  add_compile_options(${VM_SANITIZER_FLAGS})
+  # -O1 keeps every report and runs the suite and the fuzzers much faster.
+  add_compile_options(${VM_SANITIZER_FLAGS} -O1)
   add_link_options(${VM_SANITIZER_FLAGS})
 
-  set(VM_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
+  # Full stacks at every allocation: slower, but a leak's whole stack is
+  # what its suppression (cmake/lsan.supp) is matched against.
+  set(VM_ASAN_OPTIONS "halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1")
+  set(VM_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1")
+  set(VM_LSAN_OPTIONS "suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
   set(VM_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
-    "LSAN_OPTIONS=suppressions=${VM_LSAN_SUPPRESSIONS}:print_suppressions=0")
+    "ASAN_OPTIONS=${VM_ASAN_OPTIONS}:fast_unwind_on_malloc=0"
+    "UBSAN_OPTIONS=${VM_UBSAN_OPTIONS}"
+    "LSAN_OPTIONS=${VM_LSAN_OPTIONS}")
 endif()

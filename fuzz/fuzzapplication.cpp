@@ -1,0 +1,41 @@
+#include "fuzzapplication.h"
+
+#include "communicationthread.h"
+#include "resourcebundle.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+void FuzzApplication::start()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives as long as the process
+    initResourceBundle();
+    // The model and the link trace what they do; millions of inputs would
+    // bury a finding in it.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    CommunicationThread::setPortLister([] { return QStringList(); });
+}
+
+void FuzzApplication::fail(const QString &reason)
+{
+    std::fprintf(stderr, "\nFUZZ CHECK FAILED: %s\n", qPrintable(reason));
+    std::fflush(stderr);
+    std::abort();
+}
+
+void FuzzApplication::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The process a fuzz target runs in: one offscreen GUI application with the
+// resource bundle, quiet debug output, a link that can never reach a port,
+// and a way to stop with the reason when a check fails (libFuzzer keeps the
+// input that got there).
+class FuzzApplication
+{
+public:
+    // Creates the application once; later calls do nothing.
+    static void start();
+
+    // Writes the reason and aborts.
+    [[noreturn]] static void fail(const QString &reason);
+    static void require(bool holds, const QString &reason)
+    {
+        if (!holds)
+            fail(reason);
+    }
+
+    // Delivers the events the last input posted (layouts, deferred deletes),
+    // but fires no timer: nothing that the next input would meet is left
+    // waiting.
+    static void settle();
+};

@@ -1,0 +1,171 @@
+// Writes the fuzz targets' seed corpora, each input from the protocol's own
+// pieces: the panel's messages built by its message builders and answered by
+// the fake device, parameter files saved from a model, and numbers a user
+// types. Run by make-seeds.sh; its output is committed under seeds/.
+//
+//   fuzz_seeds <folder>   writes <folder>/<target>/<name> for every target
+
+#include "alldata.h"
+#include "devicemessage.h"
+#include "fakedeviceserver.h"
+#include "modelreset.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+QString outFolder;
+bool failed = false;
+
+void write(const QString &target, const QString &name, const QByteArray &bytes)
+{
+    QDir().mkpath(outFolder + '/' + target);
+    QFile file(outFolder + '/' + target + '/' + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        failed = true;
+    }
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(static_cast<char>(v));
+    return out;
+}
+
+// A model that differs from the start-up values almost everywhere and that
+// every page can show.
+void varyModel()
+{
+    ModelReset::resetAll();
+    for (int c = 0; c < ChannelCount; ++c) {
+        EqChannelRecord &rec = AllData::EqChannels[c];
+        for (int b = 0; b < 10; ++b) {
+            rec.gain[b] = float((b * 37 + c * 11) % 241 - 120);
+            rec.q[b] = float(1 + (b * 7 + c) % 99) / 10.0f;
+            rec.freq[b] = float(AllData::freqFromIndex((b * 283 + c * 97) % 2856));
+        }
+    }
+    AllData::MusicOutLimit = 4;
+    AllData::CentreMusicVolume = 20;
+    AllData::CentreMicVolume = 30;
+    AllData::CentreEffectIn = 1;
+    AllData::SubHighPass = 12;
+    AllData::SubLowPass = 200;
+    AllData::SubVolume = 40;
+    AllData::SubMicOnVolume = 1;
+    AllData::SubInvert = 1;
+    AllData::MicLowCut = 33;
+    AllData::MicHCurve = 2;
+    for (int i = 0; i < 10; ++i) {
+        AllData::Effect1Values[i] = 3 * i + 1;
+        AllData::Effect2Values[i] = 50 - 4 * i;
+    }
+    AllData::EchoLowCut = 120;
+    AllData::EchoHighCut = 9000;
+    AllData::ReverbLowCut = 200;
+    AllData::ReverbHighCut = 12000;
+    AllData::EffectMode = 4;
+}
+
+// The block-5 record as the device sends it.
+QByteArray block5()
+{
+    QByteArray b = bytes({0x10, 0x05, 30, 70, 20, 25, 60, 10, 20, 50, 15, 3, 0, 0, 0, 1, 0, 0,
+                          0, 2, 1, 0, 127, 5, 255});
+    b.append(QByteArray(32 - b.size(), '\0'));
+    return b;
+}
+
+// Reply chunks as the reply target reads them: each one length byte, then
+// the chunk.
+QByteArray chunks(const QList<QByteArray> &replies)
+{
+    QByteArray out;
+    for (const QByteArray &r : replies)
+        out += char(qMin(r.size(), 255)) + r.left(255);
+    return out;
+}
+
+void replySeeds(const QByteArray &image)
+{
+    const auto answer = [&image](const DeviceMessage &m) {
+        return FakeDeviceServer::replyTo(m.frame, image, block5());
+    };
+    QList<QByteArray> download{answer(DeviceMessage::linkOpen())};
+    for (int k = 1; k <= 5; ++k)
+        download << answer(DeviceMessage::blockRead(k));
+    write("devicereply", "connect-download", chunks(download));
+    for (int k = 1; k <= 5; ++k)
+        write("devicereply", QStringLiteral("block-%1").arg(k), chunks({download[k]}));
+    write("devicereply", "factory-reset",
+          chunks({answer(DeviceMessage::factoryReset()), answer(DeviceMessage::modeRecall(3)),
+                  answer(DeviceMessage::blockRead(5))}));
+    write("devicereply", "mode-recall", chunks({answer(DeviceMessage::modeRecall(6))}));
+    write("devicereply", "mode-recall-cut-short",
+          chunks({answer(DeviceMessage::modeRecall(2)).left(50)}));
+    write("devicereply", "effect-mode-echo", chunks({answer(DeviceMessage::effectModeSelect(0))}));
+    write("devicereply", "effect-mode-reverb",
+          chunks({download[3], answer(DeviceMessage::effectModeSelect(4))}));
+    write("devicereply", "link-close", chunks({answer(DeviceMessage::linkClose())}));
+    write("devicereply", "parameter-ack", chunks({answer(DeviceMessage::byteValue(3, 4, 12))}));
+    write("devicereply", "image-load-ack", chunks({answer(DeviceMessage::imageLoad())}));
+    // The device's own notice that it stored a mode.
+    write("devicereply", "mode-stored", chunks({bytes({0x35, 0x82, 0x12, 0x01})}));
+}
+
+void fileSeeds(const QByteArray &image)
+{
+    write("paramfile", "saved", image);
+    ModelReset::resetAll();
+    write("paramfile", "start-up", AllData::saveImage());
+    write("paramfile", "one-byte-short", image.left(212));
+    write("paramfile", "one-byte-long", image + '\0');
+    QByteArray noQ = image;
+    noQ[98 + 4] = 0; // microphone band 4
+    write("paramfile", "q-zero", noQ);
+    QByteArray offScale = image;
+    offScale[136 + 2] = char(0x0B); // effect band 1: index 2856
+    offScale[136 + 3] = char(0x28);
+    write("paramfile", "frequency-off-scale", offScale);
+}
+
+void typedSeeds()
+{
+    // One edit a line: the field's number, then what is typed.
+    const QList<QByteArray> typed{"0", "40", "80", "81", "-1", " 7", "007", "1e2", "abc"};
+    for (int field = 0; field < 9; ++field) {
+        QByteArray lines;
+        for (const QByteArray &t : typed)
+            lines += char(field) + t + '\n';
+        write("typedfields", QStringLiteral("field-%1").arg(field), lines);
+    }
+    // A maximum lowered under a volume, then the volume typed above it.
+    write("typedfields", "maximum-then-volume", bytes({0}) + "40\n" + bytes({3}) + "10\n"
+                                                    + bytes({0}) + "30\n" + bytes({6}) + "20\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the model's start-up values register a font
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    outFolder = QString::fromLocal8Bit(argv[1]);
+    varyModel();
+    const QByteArray image = AllData::saveImage();
+    replySeeds(image);
+    fileSeeds(image);
+    typedSeeds();
+    return failed ? 1 : 0;
+}
