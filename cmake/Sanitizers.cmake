@@ -30,8 +30,10 @@ if(VM_SANITIZE)
     # clang's -Wpedantic reports at every use.
     add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
   endif()
-  set(VM_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
-      -fno-omit-frame-pointer)
+  # Division by zero in floating point is no undefined behaviour, so the
+  # undefined-behaviour group leaves it out; here it counts as a fault too.
+  set(VM_SANITIZER_FLAGS -fsanitize=address,undefined,float-divide-by-zero
+      -fno-sanitize-recover=all -fno-omit-frame-pointer)
   # -O1 keeps every report and runs the suite and the fuzzers much faster.
   add_compile_options(${VM_SANITIZER_FLAGS} -O1)
   add_link_options(${VM_SANITIZER_FLAGS})

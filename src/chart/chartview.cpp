@@ -868,7 +868,10 @@ void Chartview::dragLeftBand(int band, const QPoint &at)
             hz = truncated(g.freqAtX(at.x()));
         setBandFreq(band, hz);
     }
-    float gain = float(g.topDb - (at.y() - g.y0) / g.pxPerDb);
+    // A plot without height has no gain scale: the gain stays as it is.
+    float gain = params.gainDb[band];
+    if (g.pxPerDb != 0)
+        gain = float(g.topDb - (at.y() - g.y0) / g.pxPerDb);
     if (std::isnan(gain))
         gain = params.gainDb[band];
     if (gain > gainMax)

@@ -56,6 +56,7 @@ private slots:
     void leftDragMovesABand_data();
     void leftDragMovesABand();
     void lockedFrequenciesLeaveOnlyTheGain();
+    void dragOnAPlotWithoutHeightKeepsTheGain();
     void rightDragSetsTheQ_data();
     void rightDragSetsTheQ();
     void handleDrags_data();
@@ -194,6 +195,28 @@ void ChartPointingTest::lockedFrequenciesLeaveOnlyTheGain()
     QCOMPARE(reports.values.size(), 1);
     EqChartParams held = heldBy(chart);
     QCOMPARE(held.q[3], 1.0f);
+}
+
+void ChartPointingTest::dragOnAPlotWithoutHeightKeepsTheGain()
+{
+    // 35 px high: margins and insets leave the plot no height, so no pixel
+    // stands for a dB; a drag up or down still moves the frequency only.
+    Chartview chart;
+    layOut(chart, 710, 35);
+    EqChartParams p = chartParams(1);
+    p.freq[0] = 1000;
+    p.gainDb[0] = 3;
+    chart.setParams(p);
+    ChartReports reports(chart);
+    const QPoint band = pointOf(chart, 1000, 3);
+    press(chart, band);
+    QCOMPARE(Chartview::selectedIndex(), 0);
+    for (int y : {0, 34, band.y()}) {
+        moveTo(chart, QPoint(band.x() + 40, y));
+        QCOMPARE(reports.values.last().gain, 3.0f);
+        QVERIFY(reports.values.last().freq > 1000);
+    }
+    release(chart, band);
 }
 
 void ChartPointingTest::rightDragSetsTheQ_data()
