@@ -22,8 +22,14 @@ void FuzzApplication::start()
     new QApplication(argc, argv); // lives as long as the process
     initResourceBundle();
     // The model and the link trace what they do; millions of inputs would
-    // bury a finding in it.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    // bury a finding in it. A warning, though, is Qt saying that it was
+    // handed something it cannot use (a painter given no coordinates it can
+    // draw, a widget given a size it cannot have): a finding.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            fail(QStringLiteral("Qt says: ") + text);
+    });
     CommunicationThread::setPortLister([] { return QStringList(); });
 }
 
