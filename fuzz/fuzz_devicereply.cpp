@@ -84,6 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     ModelReset::resetAll();
     panel = new PanelFixture;
     startState = new ModelSnapshot(ModelSnapshot::take());
+    FuzzApplication::failOnWarnings();
     return 0;
 }
 

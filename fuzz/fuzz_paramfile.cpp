@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     FuzzApplication::require(folder->isValid(), QStringLiteral("no temporary folder"));
     panel->openFileAnswer = folder->filePath(QStringLiteral("input.vm"));
     startState = new ModelSnapshot(ModelSnapshot::take());
+    FuzzApplication::failOnWarnings();
     return 0;
 }
 

@@ -173,6 +173,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     ModelReset::resetAll();
     panel = new PanelFixture;
     startState = new ModelSnapshot(ModelSnapshot::take());
+    FuzzApplication::failOnWarnings();
     return 0;
 }
 

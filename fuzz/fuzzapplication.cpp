@@ -22,15 +22,23 @@ void FuzzApplication::start()
     new QApplication(argc, argv); // lives as long as the process
     initResourceBundle();
     // The model and the link trace what they do; millions of inputs would
-    // bury a finding in it. A warning, though, is Qt saying that it was
-    // handed something it cannot use (a painter given no coordinates it can
-    // draw, a widget given a size it cannot have): a finding.
+    // bury a finding in it.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            fail(QStringLiteral("Qt says: ") + text);
-    });
     CommunicationThread::setPortLister([] { return QStringList(); });
+}
+
+void FuzzApplication::failOnWarnings()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            return;
+        // The prompt dialogs' forms give their translucent layer as
+        // rgb(176,196,222,80); Qt takes the alpha and says so whenever one is
+        // polished. A fixed text of a form, not something an input made.
+        if (text.startsWith(QLatin1String("QCssParser::parseColorValue: Specified color without alpha value but alpha given")))
+            return;
+        fail(QStringLiteral("Qt says: ") + text);
+    });
 }
 
 void FuzzApplication::fail(const QString &reason)

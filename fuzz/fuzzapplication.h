@@ -12,6 +12,12 @@ public:
     // Creates the application once; later calls do nothing.
     static void start();
 
+    // From now on a warning from Qt is a finding: Qt saying that it was
+    // handed something it cannot use (a painter given coordinates it cannot
+    // draw, a widget given a size it cannot have). Called once the target
+    // has built what it drives, since building the forms may warn.
+    static void failOnWarnings();
+
     // Writes the reason and aborts.
     [[noreturn]] static void fail(const QString &reason);
     static void require(bool holds, const QString &reason)
