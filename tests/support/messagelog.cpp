@@ -1,0 +1,35 @@
+#include "messagelog.h"
+
+#include "messageguard.h"
+
+MessageLog::MessageLog(Kind kind)
+    : kind(kind)
+{
+    MessageGuard::attach(this);
+}
+
+MessageLog::~MessageLog()
+{
+    MessageGuard::detach(this);
+}
+
+QStringList MessageLog::lines() const
+{
+    QMutexLocker locker(&mutex);
+    return seen;
+}
+
+void MessageLog::clear()
+{
+    QMutexLocker locker(&mutex);
+    seen.clear();
+}
+
+void MessageLog::add(QtMsgType type, const QString &text)
+{
+    const bool debugLine = type == QtDebugMsg || type == QtInfoMsg;
+    if (debugLine != (kind == DebugLines))
+        return;
+    QMutexLocker locker(&mutex);
+    seen << text;
+}
