@@ -9,7 +9,7 @@
 #include "devicereply.h"
 #include "fuzzapplication.h"
 #include "mainview.h"
-#include "modelreset.h"
+#include "testenvironment.h"
 #include "modelsnapshot.h"
 #include "panelfixture.h"
 #include "replyexpectation.h"
@@ -81,7 +81,7 @@ void check(const QByteArray &chunk, const ModelSnapshot &before)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzApplication::start();
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     panel = new PanelFixture;
     startState = new ModelSnapshot(ModelSnapshot::take());
     FuzzApplication::failOnWarnings();

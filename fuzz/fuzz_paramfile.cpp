@@ -11,7 +11,7 @@
 #include "fuzzapplication.h"
 #include "imageexpectation.h"
 #include "maincontrol.h"
-#include "modelreset.h"
+#include "testenvironment.h"
 #include "modelsnapshot.h"
 #include "panelfixture.h"
 
@@ -33,7 +33,7 @@ QTemporaryDir *folder = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzApplication::start();
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     panel = new PanelFixture;
     PanelFixture::claimLinkOpen(true);
     folder = new QTemporaryDir;

@@ -17,7 +17,7 @@
 #include "devicemessage.h"
 #include "fuzzapplication.h"
 #include "maincontrol.h"
-#include "modelreset.h"
+#include "testenvironment.h"
 #include "modelsnapshot.h"
 #include "mylineedit.h"
 #include "panelfixture.h"
@@ -170,7 +170,7 @@ void finishEdit(const TypedField &field, const QString &keys)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzApplication::start();
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     panel = new PanelFixture;
     startState = new ModelSnapshot(ModelSnapshot::take());
     FuzzApplication::failOnWarnings();

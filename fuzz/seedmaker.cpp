@@ -8,7 +8,7 @@
 #include "alldata.h"
 #include "devicemessage.h"
 #include "fakedeviceserver.h"
-#include "modelreset.h"
+#include "testenvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +43,7 @@ QByteArray bytes(std::initializer_list<int> values)
 // every page can show.
 void varyModel()
 {
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     for (int c = 0; c < ChannelCount; ++c) {
         EqChannelRecord &rec = AllData::EqChannels[c];
         for (int b = 0; b < 10; ++b) {
@@ -123,7 +123,7 @@ void replySeeds(const QByteArray &image)
 void fileSeeds(const QByteArray &image)
 {
     write("paramfile", "saved", image);
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     write("paramfile", "start-up", AllData::saveImage());
     write("paramfile", "one-byte-short", image.left(212));
     write("paramfile", "one-byte-long", image + '\0');

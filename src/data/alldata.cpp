@@ -12,80 +12,154 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+// Every static of the model. Their values at start-up are set in one place,
+// setStartValues(), which runs before main() and again whenever something
+// wants the model as the program starts with it.
 // ---- device parameters ----
-int AllData::MusicVolume = 0;
-int AllData::MusicOutLimit = 0;
-int AllData::MusicExciter = 0;
-int AllData::MusicKey = 5;
-int AllData::MusicInput = 1;
-int AllData::MicVolume = 0;
-int AllData::MicLowCut = 10;
-int AllData::MicFeedback = 0;
-int AllData::MicHCurve = 0;
-int AllData::EffectVolume = 0;
-int AllData::ReverbLowCut = 0;
-int AllData::ReverbHighCut = 0;
-int AllData::EchoLowCut = 0;
-int AllData::EchoHighCut = 0;
-int AllData::EffectMode = 0;
-int AllData::Effect1Values[10] = {};
-int AllData::Effect2Values[10] = {};
-int AllData::CentreMusicVolume = 0;
-int AllData::CentreMicVolume = 0;
-int AllData::CentreEffectIn = 0;
-int AllData::SubHighPass = 10;
-int AllData::SubLowPass = 255;
-int AllData::SubMicOnVolume = 0;
-int AllData::SubVolume = 0;
-int AllData::SubInvert = 0;
-int AllData::MusicPowerOnVolume = 0;
-int AllData::MusicMaxVolume = 80;
-int AllData::MicPowerOnVolume = 0;
-int AllData::MicMaxVolume = 80;
-int AllData::EffectPowerOnVolume = 0;
-int AllData::EffectMaxVolume = 80;
-int AllData::Mute = 0;
-int AllData::PanelLock = 255;
-int AllData::CurrentMode = 1;
-int AllData::SystemValue1 = 0;
-int AllData::SystemValue2 = 0;
-int AllData::SystemValue3 = 0;
-int AllData::SystemValue4 = 1;
-int AllData::SystemValue5 = 0;
-int AllData::SystemValue6 = 0;
+int AllData::MusicVolume;
+int AllData::MusicOutLimit;
+int AllData::MusicExciter;
+int AllData::MusicKey;
+int AllData::MusicInput;
+int AllData::MicVolume;
+int AllData::MicLowCut;
+int AllData::MicFeedback;
+int AllData::MicHCurve;
+int AllData::EffectVolume;
+int AllData::ReverbLowCut;
+int AllData::ReverbHighCut;
+int AllData::EchoLowCut;
+int AllData::EchoHighCut;
+int AllData::EffectMode;
+int AllData::Effect1Values[10];
+int AllData::Effect2Values[10];
+int AllData::CentreMusicVolume;
+int AllData::CentreMicVolume;
+int AllData::CentreEffectIn;
+int AllData::SubHighPass;
+int AllData::SubLowPass;
+int AllData::SubMicOnVolume;
+int AllData::SubVolume;
+int AllData::SubInvert;
+int AllData::MusicPowerOnVolume;
+int AllData::MusicMaxVolume;
+int AllData::MicPowerOnVolume;
+int AllData::MicMaxVolume;
+int AllData::EffectPowerOnVolume;
+int AllData::EffectMaxVolume;
+int AllData::Mute;
+int AllData::PanelLock;
+int AllData::CurrentMode;
+int AllData::SystemValue1;
+int AllData::SystemValue2;
+int AllData::SystemValue3;
+int AllData::SystemValue4;
+int AllData::SystemValue5;
+int AllData::SystemValue6;
 
 // ---- shared user-interface state ----
-int AllData::CurrentChannel = 0;
-int AllData::Language = 0;
-bool AllData::CommandPending = false;
-bool AllData::FactoryResetPending = false;
-int AllData::WindowState = 3;
-int AllData::MainFormCount = 0;
-Chartview *AllData::Charts[ChannelCount] = {};
-EqChannelRecord AllData::EqChannels[ChannelCount] = {};
+int AllData::CurrentChannel;
+int AllData::Language;
+bool AllData::CommandPending;
+bool AllData::FactoryResetPending;
+int AllData::WindowState;
+int AllData::MainFormCount;
+Chartview *AllData::Charts[ChannelCount];
+EqChannelRecord AllData::EqChannels[ChannelCount];
 
-// The object statics, in the order the rest of start-up relies on.
+// ---- the object statics ----
 QFont AllData::IconFont;
-QString AllData::DeviceIp = QStringLiteral("192.168.16.254");
-QString AllData::DevicePort = QStringLiteral("8080");
+QString AllData::DeviceIp;
+QString AllData::DevicePort;
 QByteArray AllData::ImageBuffer;
-QString AllData::StyleNormal = QStringLiteral(
-    "QPushButton{border:1px solid #0097FB;border-radius:3px;color:#1E1E1E;"
-    "background:qconicalgradient(cx:0.5, cy:0.5, angle:180, stop:0.49999 rgb(69,155,237), "
-    "stop:0.50001 rgb(99,184,255));}"
-    "QPushButton:hover{border:1px solid #0097FB;color:#141414;"
-    "background:qconicalgradient(cx:0.2, cy:0.2, angle:180, stop:0.49999 rgb(69,175,237), "
-    "stop:0.50001 rgb(99,164,255));}"
-    "QPushButton:pressed{background:rgb(69,145,237);border:1px solid #0097FB;color:#141414;}");
-QString AllData::StyleSelected = QStringLiteral(
-    "QPushButton{border:1px solid #FA8C00;border-radius:3px;color:#1E1E1E;"
-    "background:qconicalgradient(cx:0.5, cy:0.5, angle:180, stop:0.49999 rgb(250,140,0), "
-    "stop:0.50001 rgb(250,140,0));}"
-    "QPushButton:hover{color:#1E1E1E;"
-    "background:qconicalgradient(cx:0.5, cy:0.5, angle:180, stop:0.49999 rgb(250,140,0), "
-    "stop:0.50001 rgb(250,140,0));}");
+QString AllData::StyleNormal;
+QString AllData::StyleSelected;
+
+void AllData::setStartValues()
+{
+    // ---- device parameters ----
+    MusicVolume = 0;
+    MusicOutLimit = 0;
+    MusicExciter = 0;
+    MusicKey = 5;
+    MusicInput = 1;
+    MicVolume = 0;
+    MicLowCut = 10;
+    MicFeedback = 0;
+    MicHCurve = 0;
+    EffectVolume = 0;
+    ReverbLowCut = 0;
+    ReverbHighCut = 0;
+    EchoLowCut = 0;
+    EchoHighCut = 0;
+    EffectMode = 0;
+    std::fill(std::begin(Effect1Values), std::end(Effect1Values), 0);
+    std::fill(std::begin(Effect2Values), std::end(Effect2Values), 0);
+    CentreMusicVolume = 0;
+    CentreMicVolume = 0;
+    CentreEffectIn = 0;
+    SubHighPass = 10;
+    SubLowPass = 255;
+    SubMicOnVolume = 0;
+    SubVolume = 0;
+    SubInvert = 0;
+    MusicPowerOnVolume = 0;
+    MusicMaxVolume = 80;
+    MicPowerOnVolume = 0;
+    MicMaxVolume = 80;
+    EffectPowerOnVolume = 0;
+    EffectMaxVolume = 80;
+    Mute = 0;
+    PanelLock = 255;
+    CurrentMode = 1;
+    SystemValue1 = 0;
+    SystemValue2 = 0;
+    SystemValue3 = 0;
+    SystemValue4 = 1;
+    SystemValue5 = 0;
+    SystemValue6 = 0;
+
+    // ---- shared user-interface state ----
+    CurrentChannel = 0;
+    Language = 0;
+    CommandPending = false;
+    FactoryResetPending = false;
+    WindowState = 3;
+    MainFormCount = 0;
+    std::fill(std::begin(Charts), std::end(Charts), nullptr);
+    // The records stay empty until init() fills them.
+    std::fill(std::begin(EqChannels), std::end(EqChannels), EqChannelRecord{});
+
+    // ---- the object statics, in the order the rest of start-up relies on ----
+    IconFont = QFont();
+    DeviceIp = QStringLiteral("192.168.16.254");
+    DevicePort = QStringLiteral("8080");
+    ImageBuffer.clear();
+    StyleNormal = QStringLiteral(
+        "QPushButton{border:1px solid #0097FB;border-radius:3px;color:#1E1E1E;"
+        "background:qconicalgradient(cx:0.5, cy:0.5, angle:180, stop:0.49999 rgb(69,155,237), "
+        "stop:0.50001 rgb(99,184,255));}"
+        "QPushButton:hover{border:1px solid #0097FB;color:#141414;"
+        "background:qconicalgradient(cx:0.2, cy:0.2, angle:180, stop:0.49999 rgb(69,175,237), "
+        "stop:0.50001 rgb(99,164,255));}"
+        "QPushButton:pressed{background:rgb(69,145,237);border:1px solid #0097FB;color:#141414;}");
+    StyleSelected = QStringLiteral(
+        "QPushButton{border:1px solid #FA8C00;border-radius:3px;color:#1E1E1E;"
+        "background:qconicalgradient(cx:0.5, cy:0.5, angle:180, stop:0.49999 rgb(250,140,0), "
+        "stop:0.50001 rgb(250,140,0));}"
+        "QPushButton:hover{color:#1E1E1E;"
+        "background:qconicalgradient(cx:0.5, cy:0.5, angle:180, stop:0.49999 rgb(250,140,0), "
+        "stop:0.50001 rgb(250,140,0));}");
+}
+
+namespace {
+// The model holds its start values before main() runs.
+const bool startValuesSet = (AllData::setStartValues(), true);
+} // namespace
 
 namespace {
 

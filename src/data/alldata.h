@@ -79,6 +79,9 @@ public:
     static QFont IconFont;
 
     // ---- start-up and equaliser defaults ----
+    // Puts every static above back to its value at program start (the
+    // records empty until init() fills them).
+    static void setStartValues();
     static void init();
     static void resetChannelBands(int channel);
 

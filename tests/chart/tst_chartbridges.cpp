@@ -1,6 +1,6 @@
 #include "alldata.h"
 #include "charttesthelpers.h"
-#include "modelreset.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -25,7 +25,7 @@ private:
 
 void ChartBridgesTest::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     Chartview::selected = Chartview::NoSelection;
     for (int ch = 0; ch < ChannelCount; ++ch) {
         charts[ch] = new Chartview;
@@ -184,5 +184,5 @@ void ChartBridgesTest::aSecondChartRebuildsItsOwnBackground()
     QCOMPARE(charts[ChannelMic]->backgroundSelection(), 5);
 }
 
-QTEST_MAIN(ChartBridgesTest)
+PANEL_TEST_MAIN(ChartBridgesTest)
 #include "tst_chartbridges.moc"

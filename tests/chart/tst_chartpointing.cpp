@@ -1,4 +1,5 @@
 #include "charttesthelpers.h"
+#include "testmain.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -419,5 +420,5 @@ void ChartPointingTest::wheelActsOnTheSharedSelection()
     QCOMPARE(onMic.values.size(), 1);
 }
 
-QTEST_MAIN(ChartPointingTest)
+PANEL_TEST_MAIN(ChartPointingTest)
 #include "tst_chartpointing.moc"

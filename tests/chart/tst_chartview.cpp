@@ -1,4 +1,5 @@
 #include "charttesthelpers.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -520,5 +521,5 @@ void ChartviewTest::handlePositions()
     QCOMPARE(held.lpfFreq, 150.0f);
 }
 
-QTEST_MAIN(ChartviewTest)
+PANEL_TEST_MAIN(ChartviewTest)
 #include "tst_chartview.moc"

@@ -1,5 +1,6 @@
 #include "chartlayout.h"
 #include "frequencygrid.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -105,5 +106,5 @@ void ChartLayoutTest::bandGrid()
         QCOMPARE(grid[k - BandFirst], 20000.0);
 }
 
-QTEST_APPLESS_MAIN(ChartLayoutTest)
+PANEL_TEST_GUILESS_MAIN(ChartLayoutTest)
 #include "tst_chartlayout.moc"

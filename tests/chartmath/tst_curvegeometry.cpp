@@ -1,4 +1,5 @@
 #include "curvegeometry.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -102,5 +103,5 @@ void CurveGeometryTest::strokeOutlineCoversTheLineWithSquareEnds()
     QVERIFY(outline.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(CurveGeometryTest)
+PANEL_TEST_GUILESS_MAIN(CurveGeometryTest)
 #include "tst_curvegeometry.moc"

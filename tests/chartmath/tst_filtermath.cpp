@@ -1,5 +1,6 @@
 #include "filtermath.h"
 #include "filtertype.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -131,5 +132,5 @@ void FilterMathTest::unknownTypeLeavesTheSectionsAlone()
     QCOMPARE(got[3], 4.0f);
 }
 
-QTEST_APPLESS_MAIN(FilterMathTest)
+PANEL_TEST_GUILESS_MAIN(FilterMathTest)
 #include "tst_filtermath.moc"

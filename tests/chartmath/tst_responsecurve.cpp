@@ -1,5 +1,6 @@
 #include "filtermath.h"
 #include "responsecurve.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -209,5 +210,5 @@ void ResponseCurveTest::oneBandCanBeTakenAgain()
     QCOMPARE(curve.bandDb(3, 1000), 0.0);
 }
 
-QTEST_APPLESS_MAIN(ResponseCurveTest)
+PANEL_TEST_GUILESS_MAIN(ResponseCurveTest)
 #include "tst_responsecurve.moc"

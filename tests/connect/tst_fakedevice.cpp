@@ -4,6 +4,8 @@
 #include "fakedevice.h"
 #include "linkharness.h"
 #include "probe.h"
+#include "testbytes.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -20,11 +22,6 @@ QByteArray run(int from, int count)
     return bytes;
 }
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 } // namespace
 
 // The fake device that the end-to-end tests talk to: what it answers to each
@@ -34,7 +31,6 @@ class tst_FakeDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void answers_data();
     void answers();
     void deliveryOptions();
@@ -42,12 +38,6 @@ private slots:
 private:
     static QByteArray readSome(QTcpSocket &socket, int timeoutMs = 1000);
 };
-
-void tst_FakeDevice::initTestCase()
-{
-    AllData::DeviceIp = QStringLiteral("127.0.0.1");
-    CommunicationThread::setPortLister([] { return QStringList(); });
-}
 
 void tst_FakeDevice::answers_data()
 {
@@ -175,5 +165,5 @@ void tst_FakeDevice::deliveryOptions()
     QTRY_COMPARE(dev.tcpClients(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_FakeDevice)
+PANEL_TEST_GUILESS_MAIN(tst_FakeDevice)
 #include "tst_fakedevice.moc"

@@ -3,6 +3,7 @@
 #include "devicemessage.h"
 #include "fakedevice.h"
 #include "linkharness.h"
+#include "testenvironment.h"
 
 #include <QAtomicInt>
 #include <QSerialPort>
@@ -33,7 +34,6 @@ private:
 
 void tst_LinkExit::initTestCase()
 {
-    AllData::DeviceIp = QStringLiteral("127.0.0.1");
     CommunicationThread::setPortLister([] { return QStringList{QStringLiteral("/dev/vm-no-such-port")}; });
     QVERIFY(device.start());
     AllData::DevicePort = QString::number(device.tcpPort());
@@ -89,10 +89,12 @@ int main(int argc, char *argv[])
 {
     int failed = 0;
     CommunicationThread *link = nullptr;
+    TestEnvironment::prepare();
     {
         QCoreApplication app(argc, argv);
+        TestEnvironment::reset();
         tst_LinkExit test;
-        failed = QTest::qExec(&test, argc, argv);
+        failed = TestEnvironment::run(&test, argc, argv);
         link = LinkHarness::link();
         qInstallMessageHandler(countWarnings);
     }
@@ -106,7 +108,7 @@ int main(int argc, char *argv[])
     std::printf("%s: the link's thread has ended\n", ended ? "PASS" : "FAIL!");
     std::printf("%s: the link is closed and holds no timer, port or socket\n", closed ? "PASS" : "FAIL!");
     std::printf("%s: no warning at the end\n", quiet ? "PASS" : "FAIL!");
-    return failed + (ended ? 0 : 1) + (closed ? 0 : 1) + (quiet ? 0 : 1);
+    return TestEnvironment::finish(failed) + (ended ? 0 : 1) + (closed ? 0 : 1) + (quiet ? 0 : 1);
 }
 
 #include "tst_linkexit.moc"

@@ -4,6 +4,7 @@
 #include "fakedevice.h"
 #include "linkharness.h"
 #include "probe.h"
+#include "testmain.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -38,8 +39,6 @@ private:
 
 void tst_LinkOpen::initTestCase()
 {
-    AllData::DeviceIp = QStringLiteral("127.0.0.1");
-    CommunicationThread::setPortLister([] { return QStringList(); });
     QVERIFY(!LinkHarness::link()->connected);
 }
 
@@ -298,5 +297,5 @@ void tst_LinkOpen::resourceErrorReportsOnce()
     QVERIFY(!link->connected);
 }
 
-QTEST_GUILESS_MAIN(tst_LinkOpen)
+PANEL_TEST_GUILESS_MAIN(tst_LinkOpen)
 #include "tst_linkopen.moc"

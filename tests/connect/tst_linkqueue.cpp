@@ -3,6 +3,8 @@
 #include "communicationthread.h"
 #include "fakedevice.h"
 #include "linkharness.h"
+#include "testbytes.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -23,17 +25,6 @@ DeviceMessage modeRecallVariant(int mode)
     return m;
 }
 
-// What the device saw, with the re-sends of one frame counted once.
-QList<QByteArray> distinct(const QList<QByteArray> &frames)
-{
-    QList<QByteArray> out;
-    for (const QByteArray &f : frames) {
-        if (out.isEmpty() || out.constLast() != f)
-            out << f;
-    }
-    return out;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(DeviceMessage)
@@ -46,7 +37,6 @@ class tst_LinkQueue : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -77,12 +67,6 @@ private:
     FakeDevice *dev = nullptr;
     LinkHarness *harness = nullptr;
 };
-
-void tst_LinkQueue::initTestCase()
-{
-    AllData::DeviceIp = QStringLiteral("127.0.0.1");
-    CommunicationThread::setPortLister([] { return QStringList(); });
-}
 
 void tst_LinkQueue::init()
 {
@@ -160,9 +144,9 @@ void tst_LinkQueue::coalescing()
     QList<QByteArray> expected{head.frame};
     for (int i : sent)
         expected << waiting.at(i).frame;
-    QTRY_COMPARE(distinct(dev->received()), expected);
+    QTRY_COMPARE(withoutResends(dev->received()), expected);
     QTRY_COMPARE(harness->chunks().size(), expected.size());
-    QCOMPARE(distinct(dev->received()), expected);
+    QCOMPARE(withoutResends(dev->received()), expected);
 }
 
 void tst_LinkQueue::writeWhileInFlightWaitsItsTurn()
@@ -290,8 +274,8 @@ void tst_LinkQueue::repliesInPieces()
     const DeviceMessage next = DeviceMessage::byteValue(GroupSub, SubItemVolume, 9);
     send(next);
     QTRY_COMPARE(harness->chunks().size(), 2);
-    QCOMPARE(distinct(dev->received()).constFirst(), message.frame);
-    QCOMPARE(distinct(dev->received()).constLast(), next.frame);
+    QCOMPARE(withoutResends(dev->received()).constFirst(), message.frame);
+    QCOMPARE(withoutResends(dev->received()).constLast(), next.frame);
     QVERIFY(harness->statuses().isEmpty());
 }
 
@@ -439,5 +423,5 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     QCOMPARE(harness->statuses(), QList<int>{SerialNoReply});
 }
 
-QTEST_GUILESS_MAIN(tst_LinkQueue)
+PANEL_TEST_GUILESS_MAIN(tst_LinkQueue)
 #include "tst_linkqueue.moc"

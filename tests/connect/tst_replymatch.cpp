@@ -1,4 +1,5 @@
 #include "replymatch.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -112,5 +113,5 @@ void tst_ReplyMatch::find()
     QCOMPARE(match.complete, complete);
 }
 
-QTEST_APPLESS_MAIN(tst_ReplyMatch)
+PANEL_TEST_GUILESS_MAIN(tst_ReplyMatch)
 #include "tst_replymatch.moc"

@@ -1,25 +1,12 @@
 #include "alldata.h"
 #include "deviceaddress.h"
 #include "devicemessage.h"
+#include "testbytes.h"
+#include "testmain.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(std::function<DeviceMessage()>)
-
-namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-// Every framed message starts with the start byte and the identifier.
-QByteArray framed(const char *lenAndBody)
-{
-    return QByteArray("\xA5t6093") + hex(lenAndBody);
-}
-
-} // namespace
 
 class FramesTest : public QObject
 {
@@ -281,5 +268,5 @@ void FramesTest::imageLoadMessage()
     QCOMPARE(m.frame, QByteArray("\xA5t6093\xD5\x13") + image);
 }
 
-QTEST_APPLESS_MAIN(FramesTest)
+PANEL_TEST_GUILESS_MAIN(FramesTest)
 #include "tst_frames.moc"

@@ -1,7 +1,7 @@
 #include "alldata.h"
 #include "filesizelimit.h"
 #include "imagelayout.h"
-#include "modelreset.h"
+#include "testmain.h"
 
 #include <QtTest>
 #include <QTemporaryDir>
@@ -68,7 +68,7 @@ private slots:
 
 void ImageTest::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
 }
 
 void ImageTest::defaultImageByteForByte()
@@ -109,7 +109,7 @@ void ImageTest::saveThenLoadRestoresEveryField()
                                                  AllData::EqChannels[2], AllData::EqChannels[3],
                                                  AllData::EqChannels[4]};
     const QByteArray image = AllData::saveImage();
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     AllData::loadImage(image);
 
     const int bandsInImage[ChannelCount] = {10, 10, 3, 3, 3};
@@ -350,5 +350,5 @@ void ImageTest::settingsRejectEmptyNamesAndUnwritableFiles()
     QVERIFY(!AllData::writeSetting(dir.filePath("plain/user.ini"), "language", "0"));
 }
 
-QTEST_MAIN(ImageTest)
+PANEL_TEST_MAIN(ImageTest)
 #include "tst_image.moc"

@@ -1,5 +1,6 @@
 #include "alldata.h"
-#include "modelreset.h"
+#include "testmain.h"
+#include "messagelog.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,7 +22,7 @@ private slots:
 
 void ModelTest::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
 }
 
 void ModelTest::channelDefaults()
@@ -119,20 +120,10 @@ void ModelTest::iconFontStaysDefaultWithoutTheBundle()
     QVERIFY(AllData::IconFont.family() != "iconfont");
 }
 
-namespace {
-QStringList warnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type != QtDebugMsg)
-        warnings << text;
-}
-} // namespace
-
 void ModelTest::styleSheetsParse()
 {
     QApplication::setStyle("Fusion");
-    warnings.clear();
-    qInstallMessageHandler(collectWarnings);
+    MessageLog log;
     QPushButton normal("A");
     normal.setStyleSheet(AllData::StyleNormal);
     normal.resize(60, 30);
@@ -141,8 +132,7 @@ void ModelTest::styleSheetsParse()
     chosen.setStyleSheet(AllData::StyleSelected);
     chosen.resize(60, 30);
     const QImage chosenImage = chosen.grab().toImage();
-    qInstallMessageHandler(nullptr);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
 
     // The border and the two halves of the background come through.
     QCOMPARE(normalImage.pixelColor(30, 0), QColor("#0097FB"));
@@ -153,5 +143,5 @@ void ModelTest::styleSheetsParse()
     QCOMPARE(chosenImage.pixelColor(10, 8), QColor(250, 140, 0));
 }
 
-QTEST_MAIN(ModelTest)
+PANEL_TEST_MAIN(ModelTest)
 #include "tst_model.moc"

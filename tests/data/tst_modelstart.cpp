@@ -3,8 +3,9 @@
 // tests' own reset gives back exactly those values.
 
 #include "alldata.h"
-#include "modelreset.h"
+#include "testenvironment.h"
 
+#include <QApplication>
 #include <QtTest>
 
 #include <cstring>
@@ -190,7 +191,7 @@ void TestModelStart::resetGivesBackTheStartValues()
     AllData::ImageBuffer = "left over";
     AllData::DevicePort = QStringLiteral("1");
 
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     const Model reset = Model::take();
     for (int i = 0; i < int(std::size(kInts)); ++i)
         QVERIFY2(reset.ints.at(i) == atLoad.ints.at(i), kInts[i].name);
@@ -206,5 +207,17 @@ void TestModelStart::resetGivesBackTheStartValues()
     QCOMPARE(AllData::DeviceIp, QStringLiteral("127.0.0.1"));
 }
 
-QTEST_MAIN(TestModelStart)
+// The test main of every other test resets the model first; this one must
+// read it untouched.
+int main(int argc, char *argv[])
+{
+    TestEnvironment::prepare();
+    QApplication app(argc, argv);
+    int failures = 0;
+    {
+        TestModelStart test;
+        failures = TestEnvironment::run(&test, argc, argv);
+    }
+    return TestEnvironment::finish(failures);
+}
 #include "tst_modelstart.moc"

@@ -3,9 +3,12 @@
 // running it through the modal seam.
 
 #include "fontsize.h"
+#include "layercolour.h"
 #include "modalhooks.h"
 #include "promptdialog.h"
 #include "resourcebundle.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -13,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 class TestPromptDialog : public QObject
@@ -35,6 +37,7 @@ private slots:
     void execThroughSeam();
     void execAnswersWithItsButtons_data();
     void execAnswersWithItsButtons();
+    void layerIsTranslucent();
 
 private:
     static QPushButton *ok(PromptDialog &d)
@@ -146,11 +149,7 @@ void TestPromptDialog::unknownKindKeepsButtonsAndIcon()
 void TestPromptDialog::retranslateUsesInstalledTranslation()
 {
     PromptDialog d("t", "x", PromptQuestion, nullptr);
-    QTranslator english;
-    QVERIFY(english.load(":/language/en.qm"));
-    QCoreApplication::installTranslator(&english);
-    d.retranslate();
-    QCoreApplication::removeTranslator(&english);
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] { d.retranslate(); }));
     QCOMPARE(cancel(d)->text(), QString("cancel"));
     QCOMPARE(ok(d)->text(), QString("OK"));
 }
@@ -214,5 +213,14 @@ void TestPromptDialog::execAnswersWithItsButtons()
     QCOMPARE(ModalHooks::exec(&d), result);
 }
 
-QTEST_MAIN(TestPromptDialog)
+void TestPromptDialog::layerIsTranslucent()
+{
+    // Left of the grey panel only the blue-grey layer covers the dialog; the
+    // test main fails the test if Qt could not read the layer's colour.
+    PromptDialog d("t", "x", PromptDone, nullptr);
+    QString why;
+    QVERIFY2(showsTranslucentLayer(&d, QPoint(3, 60), &why), qPrintable(why));
+}
+
+PANEL_TEST_MAIN(TestPromptDialog)
 #include "tst_promptdialog.moc"

@@ -6,7 +6,6 @@
 #include "communicationthread.h"
 #include "dslider.h"
 #include "form1.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "resourcebundle.h"
@@ -22,12 +21,10 @@
 // The four kinds of widget in a band's column.
 enum BandKind { FreqField, QField, GainField, GainSlider };
 
-// What every band-table test needs once: the resources, and a link that
-// can never scan a serial port.
+// What every band-table test needs once: the resources.
 inline void prepareBandTableTests()
 {
     initResourceBundle();
-    CommunicationThread::setPortLister([] { return QStringList(); });
 }
 
 // One channel's band table below a real chart registered in the model, as

@@ -4,6 +4,7 @@
 // link; a refused entry none of them.
 
 #include "bandtablefixture.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -57,7 +58,7 @@ class TestBandEditing : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
-    void init() { ModelReset::resetAll(); }
+    void init() { TestEnvironment::reset(); }
 
     void entries_data();
     void entries();
@@ -434,5 +435,5 @@ void TestBandEditing::movingToAnotherBand()
     QCOMPARE(pixelsNear(slider4, HandleLit), 0);
 }
 
-QTEST_MAIN(TestBandEditing)
+PANEL_TEST_MAIN(TestBandEditing)
 #include "tst_bandediting.moc"

@@ -5,6 +5,7 @@
 #include "dslider.h"
 #include "form1ui.h"
 #include "mylineedit.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -143,5 +144,5 @@ void TestBandWidgetLookup::ranges()
     }
 }
 
-QTEST_MAIN(TestBandWidgetLookup)
+PANEL_TEST_MAIN(TestBandWidgetLookup)
 #include "tst_bandwidgetlookup.moc"

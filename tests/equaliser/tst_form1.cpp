@@ -3,6 +3,8 @@
 
 #include "bandtablefixture.h"
 #include "form1ui.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QLabel>
 
@@ -26,7 +28,7 @@ class TestForm1 : public QObject
 
 private slots:
     void initTestCase() { prepareBandTableTests(); }
-    void init() { ModelReset::resetAll(); }
+    void init() { TestEnvironment::reset(); }
 
     void activeColumns_data();
     void activeColumns();
@@ -191,7 +193,7 @@ void TestForm1::retranslate()
     QFETCH(QString, qm);
     QFETCH(QStringList, texts);
     BandTable table(ChannelMusic);
-    QVERIFY(retranslateWith(qm, [&] { table.form->retranslate(); }));
+    QVERIFY(withTranslation(qm, [&] { table.form->retranslate(); }));
     const Ui_Form1 *ui = table.form->ui;
     QCOMPARE((QStringList{ui->label->text(), ui->label_2->text(), ui->label_3->text(),
                           ui->label_4->text()}),
@@ -239,5 +241,5 @@ void TestForm1::focusBand()
     QCOMPARE(table.sent(), QList<SentMessage>());
 }
 
-QTEST_MAIN(TestForm1)
+PANEL_TEST_MAIN(TestForm1)
 #include "tst_form1.moc"

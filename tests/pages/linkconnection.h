@@ -3,8 +3,8 @@
 #include "alldata.h"
 #include "communicationthread.h"
 #include "fakedevice.h"
+#include "linkharness.h"
 
-#include <QMetaObject>
 #include <QStringList>
 
 #include <functional>
@@ -14,13 +14,13 @@
 
 inline CommunicationThread *link()
 {
-    return CommunicationThread::getInstance();
+    return LinkHarness::link();
 }
 
 // Runs f in the link's thread and returns once it has run.
 inline void onLink(const std::function<void()> &f)
 {
-    QMetaObject::invokeMethod(link(), f, Qt::BlockingQueuedConnection);
+    LinkHarness::call(f);
 }
 
 // The scan never sees the machine's own ports.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QLineEdit>
 #include <QList>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QString>
-#include <QTranslator>
 #include <QValidator>
 #include <QVariant>
 #include <QWidget>
@@ -67,19 +67,6 @@ inline QList<QWidget *> tabOrder(QWidget *first, int count)
     return order;
 }
 
-// Runs a page's retranslate with the translation file at qmPath installed;
-// false when the file cannot be loaded or installed.
-template<typename Retranslate>
-bool retranslateWith(const QString &qmPath, Retranslate retranslate)
-{
-    QTranslator translator;
-    if (!translator.load(qmPath) || !QCoreApplication::installTranslator(&translator))
-        return false;
-    retranslate();
-    QCoreApplication::removeTranslator(&translator);
-    return true;
-}
-
 // What a refresh followed by a click on the page's switch did.
 struct SwitchRun {
     int keptByRefresh;        // the switch's model value after the refresh
@@ -110,4 +97,22 @@ bool acceptedUnder(const QLocale &locale, int id, QString text)
     QLocale::setDefault(before);
     int pos = 0;
     return page.lineEdit(id)->validator()->validate(text, pos) == QValidator::Acceptable;
+}
+
+// Shows the window, makes it the active one and types text into the field,
+// then Return, as a user does; false when the window or the field did not
+// get the focus.
+inline bool typeAndReturn(QWidget *window, QLineEdit *field, const QString &text)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    field->setFocus();
+    if (!QTest::qWaitFor([field] { return field->hasFocus(); }))
+        return false;
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+    return true;
 }

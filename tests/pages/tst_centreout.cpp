@@ -5,11 +5,12 @@
 #include "centreout.h"
 #include "communicationthread.h"
 #include "hslider.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "resourcebundle.h"
 #include "switchbutton.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QLabel>
 #include <QValidator>
@@ -47,12 +48,11 @@ private:
 void TestCentreOut::initTestCase()
 {
     initResourceBundle();
-    CommunicationThread::setPortLister([] { return QStringList(); });
 }
 
 void TestCentreOut::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     page = std::make_unique<CentreOut>(nullptr);
     page->resize(885, 190);
     writes = std::make_unique<QSignalSpy>(page.get(), &CentreOut::CommunicationWrite);
@@ -224,12 +224,12 @@ void TestCentreOut::retranslateChangesNothing()
     };
     const QStringList form = texts();
     QVERIFY(form.contains("C Music Vol:") && form.contains("C MIC Vol:") && form.contains("EFF IN C:"));
-    QVERIFY(retranslateWith(":/language/en.qm", [this] { page->retranslate(); }));
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [this] { page->retranslate(); }));
     QCOMPARE(texts(), form);
-    QVERIFY(retranslateWith(":/language/ch.qm", [this] { page->retranslate(); }));
+    QVERIFY(withTranslation(QStringLiteral(":/language/ch.qm"), [this] { page->retranslate(); }));
     QCOMPARE(texts(), form);
     QVERIFY(!page->slider(2) && !page->slider(-1) && !page->lineEdit(2) && !page->lineEdit(-1));
 }
 
-QTEST_MAIN(TestCentreOut)
+PANEL_TEST_MAIN(TestCentreOut)
 #include "tst_centreout.moc"

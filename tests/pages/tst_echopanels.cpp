@@ -6,8 +6,8 @@
 #include "hslider.h"
 #include "mode_effect1.h"
 #include "mode_effect2.h"
-#include "modelreset.h"
 #include "pagetestsupport.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -21,7 +21,6 @@ class TestEchoPanels : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -50,14 +49,9 @@ private:
     std::unique_ptr<QSignalSpy> echoRevWrites;
 };
 
-void TestEchoPanels::initTestCase()
-{
-    CommunicationThread::setPortLister([] { return QStringList(); });
-}
-
 void TestEchoPanels::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     echoEcho = std::make_unique<mode_effect1>(nullptr);
     echoRev = std::make_unique<mode_effect2>(nullptr);
     echoEchoWrites = std::make_unique<QSignalSpy>(echoEcho.get(), &mode_effect1::CommunicationWrite);
@@ -230,5 +224,5 @@ void TestEchoPanels::form()
     QVERIFY(widget->findChildren<QSignalMapper *>().isEmpty());
 }
 
-QTEST_MAIN(TestEchoPanels)
+PANEL_TEST_MAIN(TestEchoPanels)
 #include "tst_echopanels.moc"

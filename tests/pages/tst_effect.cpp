@@ -7,10 +7,11 @@
 #include "linkconnection.h"
 #include "mode_effect1.h"
 #include "mode_effect2.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "resourcebundle.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +19,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
-#include <QTranslator>
 #include <QValidator>
 #include <QtTest>
 
@@ -74,7 +74,7 @@ void TestEffect::initTestCase()
 
 void TestEffect::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     page = std::make_unique<Effect>(nullptr);
     writes = std::make_unique<QSignalSpy>(page.get(), &Effect::CommunicationWrite);
 }
@@ -352,14 +352,13 @@ void TestEffect::retranslate()
         {"label_2", "REV-HP:"}, {"label_3", "REV-LP:"}, {"label_4", "Echo-HP:"},
         {"label_5", "Echo-LP:"}, {"label", "Eff-Mode: "},
     };
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/language/en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
-    page->retranslate();
-    // The form's own context has its entries, though the form is set up
-    // before any translator is installed.
-    const QString formMode = QCoreApplication::translate("Effect", "效果模式：");
-    QCoreApplication::removeTranslator(&english);
+    QString formMode;
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] {
+        page->retranslate();
+        // The form's own context has its entries, though the form is set up
+        // before any translator is installed.
+        formMode = QCoreApplication::translate("Effect", "效果模式：");
+    }));
 
     for (const auto &l : labels)
         QCOMPARE(page->findChild<QLabel *>(l.first)->text(), QString::fromLatin1(l.second));
@@ -367,11 +366,7 @@ void TestEffect::retranslate()
     QCOMPARE(button("pushButton_Echo_Echo")->text(), QStringLiteral("Echo + Echo"));
     QCOMPARE(button("pushButton_Echo_Rev")->text(), QStringLiteral("Echo + Rev"));
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/language/ch.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&chinese));
-    page->retranslate();
-    QCoreApplication::removeTranslator(&chinese);
+    QVERIFY(withTranslation(QStringLiteral(":/language/ch.qm"), [&] { page->retranslate(); }));
     QCOMPARE(page->findChild<QLabel *>("label_2")->text(), QStringLiteral("混响低切："));
     QCOMPARE(page->findChild<QLabel *>("label")->text(), QStringLiteral("效果模式："));
 }
@@ -431,5 +426,5 @@ void TestEffect::framesReachTheDevice()
     QTRY_VERIFY(connection.device.received().contains(frame("04 11 50 65")));
 }
 
-QTEST_MAIN(TestEffect)
+PANEL_TEST_MAIN(TestEffect)
 #include "tst_effect.moc"

@@ -2,20 +2,21 @@
 // equaliser placeholders and the test form.
 
 #include "alldata.h"
+#include "layercolour.h"
 #include "mainwindow.h"
 #include "microphoneeqdialog.h"
-#include "modelreset.h"
 #include "musiceqdialog.h"
 #include "resourcebundle.h"
 #include "savetodevicesdialog.h"
 #include "testform.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -46,7 +47,7 @@ void TestInactiveDialogs::initTestCase()
 
 void TestInactiveDialogs::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
 }
 
 void TestInactiveDialogs::saveSlotStoresTheTypedPosition_data()
@@ -107,13 +108,12 @@ void TestInactiveDialogs::saveSlotForm()
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QStringLiteral("请输入你要保存的位置 1--8"));
     QVERIFY(dialog.findChild<QLineEdit *>("lineEdit")->text().isEmpty());
+    // Left of the grey panel only the blue-grey layer covers the dialog.
+    QString why;
+    QVERIFY2(showsTranslucentLayer(&dialog, QPoint(3, 75), &why), qPrintable(why));
 
     // Its text is translated in its own context.
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/language/en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
-    dialog.retranslate();
-    QCoreApplication::removeTranslator(&english);
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] { dialog.retranslate(); }));
     QCOMPARE(dialog.findChild<QLabel *>("label")->text(),
              QStringLiteral("Please enter the location you want to save 1-8"));
 }
@@ -186,11 +186,10 @@ void TestInactiveDialogs::equaliserDialogsBelongToTheMainWindow()
 void TestInactiveDialogs::testForm()
 {
     // Form texts are translated in the form's context when it is set up.
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/language/en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
-    TestForm form(nullptr);
-    QCoreApplication::removeTranslator(&english);
+    std::unique_ptr<TestForm> built;
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"),
+                            [&] { built = std::make_unique<TestForm>(nullptr); }));
+    TestForm &form = *built;
 
     QCOMPARE(form.objectName(), QStringLiteral("TestForm"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Form"));
@@ -211,5 +210,5 @@ void TestInactiveDialogs::testForm()
     QCOMPARE(form.findChildren<QPushButton *>().size(), buttons.size());
 }
 
-QTEST_MAIN(TestInactiveDialogs)
+PANEL_TEST_MAIN(TestInactiveDialogs)
 #include "tst_inactivedialogs.moc"

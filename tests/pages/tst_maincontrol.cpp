@@ -8,12 +8,13 @@
 #include "linkconnection.h"
 #include "maincontrol.h"
 #include "modalhooks.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "resourcebundle.h"
 #include "savetodevicesdialog.h"
 #include "squarecentred.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QValidator>
 #include <QtTest>
 
@@ -100,13 +100,12 @@ private:
 void TestMainControl::initTestCase()
 {
     initResourceBundle();
-    noPorts();
     QVERIFY(dir.isValid());
 }
 
 void TestMainControl::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     strip = std::make_unique<MainControl>();
     writes = std::make_unique<QSignalSpy>(strip.get(), &MainControl::CommunicationWrite);
     prompts.clear();
@@ -241,14 +240,7 @@ void TestMainControl::typedVolume()
 
 void TestMainControl::leavingATypedFieldSendsAgain()
 {
-    strip->show();
-    QApplication::setActiveWindow(strip.get());
-    QVERIFY(QTest::qWaitForWindowActive(strip.get()));
-    strip->lineEdit(0)->setFocus();
-    QTRY_VERIFY(strip->lineEdit(0)->hasFocus());
-    strip->lineEdit(0)->selectAll();
-    QTest::keyClicks(strip->lineEdit(0), QStringLiteral("40"));
-    QTest::keyClick(strip->lineEdit(0), Qt::Key_Return);
+    QVERIFY(typeAndReturn(strip.get(), strip->lineEdit(0), QStringLiteral("40")));
     QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(2, 6, 40)});
 
     // The field keeps the plain number, so leaving it applies it once more.
@@ -653,7 +645,7 @@ void TestMainControl::loadFile_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<float>("musicGain0");
 
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     const QByteArray image = AllData::saveImage();
     QTest::newRow("213 bytes") << image << true << 0.0f;
     QByteArray loudest = image;
@@ -718,7 +710,7 @@ void TestMainControl::loadWhenTheLinkDropsDuringTheDialog()
 {
     Connection connection;
     QVERIFY(connection.openSerial());
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     AllData::MusicOutLimit = 6;
     const QString path = writeFile(QStringLiteral("valid.vm"), AllData::saveImage());
     AllData::MusicOutLimit = 2;
@@ -783,11 +775,7 @@ void TestMainControl::connectIndicator()
 
 void TestMainControl::retranslateFollowsTheLanguage()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/language/en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
-    strip->retranslate();
-    QCoreApplication::removeTranslator(&english);
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] { strip->retranslate(); }));
 
     QCOMPARE(label("label_1")->text(), QStringLiteral("Music"));
     QCOMPARE(label("label_2")->text(), QStringLiteral("Mic"));
@@ -806,11 +794,7 @@ void TestMainControl::retranslateFollowsTheLanguage()
     QCOMPARE(button("pushButton_ChEn")->text(), QStringLiteral("英文"));
 
     // Back in Chinese the texts are the sources, save for the Chinese file's own.
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/language/ch.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&chinese));
-    strip->retranslate();
-    QCoreApplication::removeTranslator(&chinese);
+    QVERIFY(withTranslation(QStringLiteral(":/language/ch.qm"), [&] { strip->retranslate(); }));
     QCOMPARE(label("label_2")->text(), QStringLiteral("话筒"));
     QCOMPARE(strip->modeButton(2)->text(), QStringLiteral("唱將"));
     QCOMPARE(button("pushButton_save")->text(), QString(QChar(0xE614)) + "上传数据到电脑");
@@ -845,5 +829,5 @@ void TestMainControl::accessorsAndOwnedDialogs()
     QVERIFY(!opened->parent());
 }
 
-QTEST_MAIN(TestMainControl)
+PANEL_TEST_MAIN(TestMainControl)
 #include "tst_maincontrol.moc"

@@ -5,11 +5,12 @@
 #include "communicationthread.h"
 #include "hslider.h"
 #include "microphone.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "registeredchart.h"
 #include "resourcebundle.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,12 +56,11 @@ private:
 void TestMicrophone::initTestCase()
 {
     initResourceBundle();
-    CommunicationThread::setPortLister([] { return QStringList(); });
 }
 
 void TestMicrophone::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     chart = std::make_unique<RegisteredChart>(ChannelMic);
     page = std::make_unique<Microphone>(nullptr);
     page->resize(885, 190);
@@ -328,9 +328,9 @@ void TestMicrophone::retranslate()
     const auto texts = [this] {
         return QStringList{label("label_3")->text(), label("label_4")->text(), label("label_2")->text()};
     };
-    QVERIFY(retranslateWith(":/language/en.qm", [this] { page->retranslate(); }));
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [this] { page->retranslate(); }));
     QCOMPARE(texts(), QStringList({"MIC-HP:", "MIC-FBX:", "MIC H_Curve:"}));
-    QVERIFY(retranslateWith(":/language/ch.qm", [this] { page->retranslate(); }));
+    QVERIFY(withTranslation(QStringLiteral(":/language/ch.qm"), [this] { page->retranslate(); }));
     QCOMPARE(texts(), QStringList({"话筒低切：", "话筒反馈：", "MIC H_Curve:"}));
 }
 
@@ -357,5 +357,5 @@ void TestMicrophone::form()
     QVERIFY(!page->updatingFromChart);
 }
 
-QTEST_MAIN(TestMicrophone)
+PANEL_TEST_MAIN(TestMicrophone)
 #include "tst_microphone.moc"

@@ -4,12 +4,14 @@
 #include "alldata.h"
 #include "communicationthread.h"
 #include "hslider.h"
-#include "modelreset.h"
 #include "music.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "resourcebundle.h"
 #include "switchbutton.h"
+#include "messagelog.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,26 +20,6 @@
 #include <memory>
 
 namespace {
-
-// Collects the debug lines written while it lives.
-class DebugLog
-{
-public:
-    DebugLog() { previous = qInstallMessageHandler(&DebugLog::handle); }
-    ~DebugLog() { qInstallMessageHandler(previous); }
-    static QStringList lines;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (type == QtDebugMsg)
-            lines << text;
-        previous(type, context, text);
-    }
-    static QtMessageHandler previous;
-};
-QStringList DebugLog::lines;
-QtMessageHandler DebugLog::previous = nullptr;
 
 enum KeyButton { FlatButton, NaturalButton, SharpButton, NoButton = -1 };
 
@@ -81,16 +63,14 @@ private:
 void TestMusic::initTestCase()
 {
     initResourceBundle();
-    CommunicationThread::setPortLister([] { return QStringList(); });
 }
 
 void TestMusic::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     page = std::make_unique<Music>(nullptr);
     page->resize(885, 190);
     writes = std::make_unique<QSignalSpy>(page.get(), &Music::CommunicationWrite);
-    DebugLog::lines.clear();
 }
 
 void TestMusic::cleanup()
@@ -146,7 +126,7 @@ void TestMusic::frames()
     QFETCH(QString, control);
     QFETCH(int, value);
     QFETCH(SentMessage, message);
-    DebugLog log;
+    MessageLog log(MessageLog::DebugLines);
     if (control == "input")
         page->inputButton(value - 1)->click();
     else if (control == "exciter")
@@ -163,11 +143,11 @@ void TestMusic::frames()
                                               : &AllData::MusicKey;
     QCOMPARE(*model, value);
     const QString limitLine = QStringLiteral("music_limit  %1").arg(value);
-    QCOMPARE(DebugLog::lines.contains(limitLine), control == "limit");
+    QCOMPARE(log.lines().contains(limitLine), control == "limit");
 
     // A refresh shows the same model again without a word to the device,
     // and so does one that moves every control.
-    DebugLog::lines.clear();
+    log.clear();
     page->refresh();
     AllData::MusicInput = 2;
     AllData::MusicExciter = 0;
@@ -175,7 +155,7 @@ void TestMusic::frames()
     AllData::MusicKey = 9;
     page->refresh();
     QCOMPARE(sent(), QList<SentMessage>{message});
-    QVERIFY(!DebugLog::lines.filter("music_limit").size());
+    QVERIFY(!log.lines().filter("music_limit").size());
     QCOMPARE(page->findChild<MyLineEdit *>("lineEdit")->text(), QStringLiteral("0.775V"));
 }
 
@@ -377,10 +357,10 @@ void TestMusic::retranslate()
                            page->findChild<QLabel *>("label_2")->text(),
                            page->findChild<QLabel *>("label_5")->text()};
     };
-    QVERIFY(retranslateWith(":/language/en.qm", [this] { page->retranslate(); }));
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [this] { page->retranslate(); }));
     QCOMPARE(texts(), QStringList({"Music-KEY:", "Music-Input:", "BLU", "OPT", "Music Out Limit:",
                                    "EXCITER:  "}));
-    QVERIFY(retranslateWith(":/language/ch.qm", [this] { page->retranslate(); }));
+    QVERIFY(withTranslation(QStringLiteral(":/language/ch.qm"), [this] { page->retranslate(); }));
     QCOMPARE(texts(), QStringList({"音乐变调：", "音乐输入：", "蓝牙", "光纤", "Music Out Limit:",
                                    "EXCITER:  "}));
 }
@@ -407,5 +387,5 @@ void TestMusic::form()
     QVERIFY(writes->isEmpty());
 }
 
-QTEST_MAIN(TestMusic)
+PANEL_TEST_MAIN(TestMusic)
 #include "tst_music.moc"

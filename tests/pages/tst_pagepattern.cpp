@@ -4,6 +4,7 @@
 
 #include "decimaltext.h"
 #include "pagepattern.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -167,5 +168,5 @@ void TestPagePattern::sendByteValueUnlessRefreshing()
     QCOMPARE(page.sent.size(), 1);
 }
 
-QTEST_MAIN(TestPagePattern)
+PANEL_TEST_MAIN(TestPagePattern)
 #include "tst_pagepattern.moc"

@@ -3,11 +3,12 @@
 // its handle and nothing else of it.
 
 #include "maincontrol.h"
-#include "modelreset.h"
 #include "hslider.h"
 #include "resourcebundle.h"
 #include "systemcontrol.h"
 #include "widgettesthelpers.h"
+#include "messagelog.h"
+#include "testmain.h"
 
 #include <QSlider>
 #include <QStyle>
@@ -17,14 +18,6 @@
 #include <memory>
 
 namespace {
-
-QStringList warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type != QtDebugMsg)
-        warnings << text;
-}
 
 // Where the style places a part of the slider at its current value.
 QRect partRect(const QSlider *slider, QStyle::SubControl part)
@@ -98,7 +91,7 @@ private:
 void TestSliderStyles::initTestCase()
 {
     initResourceBundle();
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     strip = std::make_unique<MainControl>();
     strip->resize(163, 625);
     strip->show();
@@ -131,14 +124,12 @@ void TestSliderStyles::sheetsParse()
         sliders << slider("settings", i);
     for (QSlider *s : sliders) {
         QVERIFY(s && !s->styleSheet().isEmpty());
-        warnings.clear();
-        qInstallMessageHandler(collectWarnings);
+        MessageLog log;
         QSlider probe(s->orientation());
         probe.resize(s->size());
         probe.setStyleSheet(s->styleSheet());
         renderOwn(&probe);
-        qInstallMessageHandler(nullptr);
-        QVERIFY2(warnings.isEmpty(), qPrintable(s->objectName() + ": " + warnings.join('\n')));
+        QVERIFY2(log.lines().isEmpty(), qPrintable(s->objectName() + ": " + log.lines().join('\n')));
     }
 }
 
@@ -231,5 +222,5 @@ void TestSliderStyles::onlyTheHandleChanges()
     }
 }
 
-QTEST_MAIN(TestSliderStyles)
+PANEL_TEST_MAIN(TestSliderStyles)
 #include "tst_sliderstyles.moc"

@@ -5,11 +5,12 @@
 #include "alldata.h"
 #include "communicationthread.h"
 #include "hslider.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "registeredchart.h"
 #include "resourcebundle.h"
+#include "testmain.h"
+#include "translation.h"
 #include "subwooferout.h"
 
 #include <QLabel>
@@ -57,12 +58,11 @@ private:
 void TestSubwooferOut::initTestCase()
 {
     initResourceBundle();
-    CommunicationThread::setPortLister([] { return QStringList(); });
 }
 
 void TestSubwooferOut::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     chart = std::make_unique<RegisteredChart>(ChannelSub);
     page = std::make_unique<SubwooferOut>(nullptr);
     page->resize(885, 190);
@@ -414,9 +414,9 @@ void TestSubwooferOut::retranslate()
         return QStringList{label("label_2")->text(), label("label_3")->text(), label("label_4")->text(),
                            label("label_5")->text(), label("label")->text()};
     };
-    QVERIFY(retranslateWith(":/language/en.qm", [this] { page->retranslate(); }));
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [this] { page->retranslate(); }));
     QCOMPARE(texts(), QStringList({"SUB-HP:", "SUB-LP:", "SUB VOL: ", "SUB MIC ON VOL", "SUB Invert"}));
-    QVERIFY(retranslateWith(":/language/ch.qm", [this] { page->retranslate(); }));
+    QVERIFY(withTranslation(QStringLiteral(":/language/ch.qm"), [this] { page->retranslate(); }));
     QCOMPARE(texts(), QStringList({"超低低切：", "超低高切：", "SUB VOL: ", "SUB MIC ON VOL", "SUB Invert"}));
 }
 
@@ -441,5 +441,5 @@ void TestSubwooferOut::form()
     QVERIFY(!page->updatingFromChart);
 }
 
-QTEST_MAIN(TestSubwooferOut)
+PANEL_TEST_MAIN(TestSubwooferOut)
 #include "tst_subwooferout.moc"

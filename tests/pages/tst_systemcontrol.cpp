@@ -5,18 +5,18 @@
 #include "communicationthread.h"
 #include "hslider.h"
 #include "modalhooks.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "resourcebundle.h"
 #include "switchbutton.h"
 #include "systemcontrol.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTranslator>
 #include <QValidator>
 #include <QtTest>
 
@@ -66,12 +66,11 @@ private:
 void TestSystemControl::initTestCase()
 {
     initResourceBundle();
-    CommunicationThread::setPortLister([] { return QStringList(); });
 }
 
 void TestSystemControl::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     dialog = std::make_unique<SystemControl>(nullptr);
     writes = std::make_unique<QSignalSpy>(dialog.get(), &SystemControl::CommunicationWrite);
     maxima = std::make_unique<QSignalSpy>(dialog.get(), &SystemControl::Max_VOL_Change);
@@ -212,14 +211,7 @@ void TestSystemControl::refusedTextAppliesWhenLeftAgain()
     setModel(60, 80, 80, 40, 0, 0);
     int questions = 0;
     ModalHooks::dialogHook = [&](QDialog *) { return ++questions, int(QDialog::Rejected); };
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    dialog->lineEdit(0)->setFocus();
-    QTRY_VERIFY(dialog->lineEdit(0)->hasFocus());
-    dialog->lineEdit(0)->selectAll();
-    QTest::keyClicks(dialog->lineEdit(0), QStringLiteral("30"));
-    QTest::keyClick(dialog->lineEdit(0), Qt::Key_Return);
+    QVERIFY(typeAndReturn(dialog.get(), dialog->lineEdit(0), QStringLiteral("30")));
     QCOMPARE(dialog->lineEdit(0)->text(), QStringLiteral("60"));
     QVERIFY(writes->isEmpty());
     // Return in a field is the field's: it never presses the reset button.
@@ -338,11 +330,7 @@ void TestSystemControl::factoryReset()
 
 void TestSystemControl::retranslate()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/language/en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
-    dialog->retranslate();
-    QCoreApplication::removeTranslator(&english);
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] { dialog->retranslate(); }));
 
     QCOMPARE(dialog->windowTitle(), QStringLiteral("System Set"));
     const QList<QPair<const char *, const char *>> labels = {
@@ -389,5 +377,5 @@ void TestSystemControl::form()
     QCOMPARE(dialog->lineEdit(0)->font().pixelSize(), int(dpi * 9 / 72));
 }
 
-QTEST_MAIN(TestSystemControl)
+PANEL_TEST_MAIN(TestSystemControl)
 #include "tst_systemcontrol.moc"

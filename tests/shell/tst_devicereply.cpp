@@ -2,7 +2,8 @@
 #include "deviceimage.h"
 #include "devicereply.h"
 #include "imagelayout.h"
-#include "modelreset.h"
+#include "testbytes.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -12,27 +13,10 @@ Q_DECLARE_METATYPE(DeviceReply::Step)
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
-
 // An acknowledgement head followed by `extra` bytes of `fill`.
 QByteArray ack(int first, int second, int kind, int sub, int extra = 0, int fill = 0x11)
 {
     return bytes({first, second, kind, sub}) + QByteArray(extra, static_cast<char>(fill));
-}
-
-// Download block k: its head, then `data`, padded with zeros to `length`.
-QByteArray block(int k, const QByteArray &data, int length)
-{
-    QByteArray out = bytes({0x10, k}) + data;
-    if (out.size() < length)
-        out.append(QByteArray(length - out.size(), '\0'));
-    return out;
 }
 
 // Everything a reply may write: the image's fields and the system values.
@@ -92,7 +76,7 @@ void DeviceReplyTest::initTestCase()
 
 void DeviceReplyTest::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
 }
 
 void DeviceReplyTest::routing_data()
@@ -124,14 +108,14 @@ void DeviceReplyTest::routing_data()
                                   << true;
     QTest::newRow("acknowledgement beats block head")
         << ack(0x10, 0x82, 1, 0x7F) << R::RequestBlock << 1 << false;
-    QTest::newRow("block 1") << block(1, {}, 90) << R::RequestBlock << 2 << true;
-    QTest::newRow("block 2") << block(2, {}, 44) << R::RequestBlock << 3 << true;
-    QTest::newRow("block 3") << block(3, {}, 43) << R::RequestBlock << 4 << true;
-    QTest::newRow("block 4") << block(4, QByteArray(42, '\x55'), 44) << R::RequestBlock << 5
+    QTest::newRow("block 1") << downloadBlock(1, 90) << R::RequestBlock << 2 << true;
+    QTest::newRow("block 2") << downloadBlock(2, 44) << R::RequestBlock << 3 << true;
+    QTest::newRow("block 3") << downloadBlock(3, 43) << R::RequestBlock << 4 << true;
+    QTest::newRow("block 4") << downloadBlock(4, 44, QByteArray(42, '\x55')) << R::RequestBlock << 5
                              << false;
-    QTest::newRow("block 5") << block(5, {}, 32) << R::DownloadComplete << 0 << true;
-    QTest::newRow("block 6") << block(6, QByteArray(40, '\x55'), 44) << R::Nothing << 0 << false;
-    QTest::newRow("block 0") << block(0, QByteArray(40, '\x55'), 44) << R::Nothing << 0 << false;
+    QTest::newRow("block 5") << downloadBlock(5, 32) << R::DownloadComplete << 0 << true;
+    QTest::newRow("block 6") << downloadBlock(6, 44, QByteArray(40, '\x55')) << R::Nothing << 0 << false;
+    QTest::newRow("block 0") << downloadBlock(0, 44, QByteArray(40, '\x55')) << R::Nothing << 0 << false;
     QTest::newRow("other first byte") << bytes({0x11, 0x01, 0x01, 0x7F}) << R::Nothing << 0
                                       << false;
     QTest::newRow("empty chunk") << QByteArray() << R::Nothing << 0 << false;
@@ -157,10 +141,10 @@ void DeviceReplyTest::blocksFillTheirSpanOfTheImage()
 {
     const Snapshot before = snapshot();
     const QByteArray image = distinctImage(EchoPlusEcho);
-    DeviceReply::apply(block(1, image.mid(0, 88), 90));
-    DeviceReply::apply(block(2, image.mid(88, 42), 44));
+    DeviceReply::apply(downloadBlock(1, 90, image.mid(0, 88)));
+    DeviceReply::apply(downloadBlock(2, 44, image.mid(88, 42)));
     // Block 3 carries the mode's table at image bytes 142..151 only.
-    DeviceReply::apply(block(3, image.mid(130, 41), 43));
+    DeviceReply::apply(downloadBlock(3, 43, image.mid(130, 41)));
 
     const QByteArray now = ImageLayout::build();
     QCOMPARE(now.left(152), image.left(152));
@@ -179,8 +163,8 @@ void DeviceReplyTest::blockBytesAreSignedExceptFilterPositions()
     image[85] = '\x80';  // subwoofer invert
     image[128] = '\xF0'; // microphone low cut
     image[129] = '\xFE'; // microphone H curve
-    DeviceReply::apply(block(1, image.mid(0, 88), 90));
-    DeviceReply::apply(block(2, image.mid(88, 42), 44));
+    DeviceReply::apply(downloadBlock(1, 90, image.mid(0, 88)));
+    DeviceReply::apply(downloadBlock(2, 44, image.mid(88, 42)));
 
     QCOMPARE(AllData::EqChannels[ChannelMusic].gain[0], 135.0f);
     QCOMPARE(AllData::EqChannels[ChannelMusic].q[0], 20.0f);
@@ -218,7 +202,7 @@ void DeviceReplyTest::block3FillsTheTableOfItsMode()
         data[22 + i] = '\x33';                      // bytes 24..33, not read
     }
     data[40] = static_cast<char>(mode);
-    DeviceReply::apply(block(3, data, 43));
+    DeviceReply::apply(downloadBlock(3, 43, data));
 
     QCOMPARE(AllData::EffectMode, mode);
     for (int i = 0; i < 10; ++i) {
@@ -232,7 +216,7 @@ void DeviceReplyTest::block5SystemValues()
     QByteArray data = bytes({50, 70, 20, 0x81, 60, 10, 40, 65, 30, 6,
                              1, 2, 3, 4, 5, 0xFE, 1, 3, 2, 0xFF, 0, 9, 0xFF});
     data += QByteArray(7, '\x44'); // bytes 25..31, not read
-    QCOMPARE(DeviceReply::apply(block(5, data, 32)).step, DeviceReply::DownloadComplete);
+    QCOMPARE(DeviceReply::apply(downloadBlock(5, 32, data)).step, DeviceReply::DownloadComplete);
 
     QCOMPARE(AllData::MusicVolume, 50);
     QCOMPARE(AllData::MusicMaxVolume, 70);
@@ -260,12 +244,12 @@ void DeviceReplyTest::block5SystemValues()
 void DeviceReplyTest::block5EndsTheDownloadOrTheFactoryReset()
 {
     AllData::CommandPending = true;
-    QCOMPARE(DeviceReply::apply(block(5, {}, 32)).step, DeviceReply::DownloadComplete);
+    QCOMPARE(DeviceReply::apply(downloadBlock(5, 32)).step, DeviceReply::DownloadComplete);
     QCOMPARE(AllData::CommandPending, false);
 
     AllData::CommandPending = true;
     AllData::FactoryResetPending = true;
-    QCOMPARE(DeviceReply::apply(block(5, {}, 32)).step, DeviceReply::FactoryRestored);
+    QCOMPARE(DeviceReply::apply(downloadBlock(5, 32)).step, DeviceReply::FactoryRestored);
     QCOMPARE(AllData::CommandPending, false);
     QCOMPARE(AllData::FactoryResetPending, false);
 }
@@ -367,5 +351,5 @@ void DeviceReplyTest::linkClosedAndFactoryResetFlags()
     QCOMPARE(AllData::FactoryResetPending, false);
 }
 
-QTEST_MAIN(DeviceReplyTest)
+PANEL_TEST_MAIN(DeviceReplyTest)
 #include "tst_devicereply.moc"

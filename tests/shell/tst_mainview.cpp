@@ -2,10 +2,13 @@
 #include "communicationthread.h"
 #include "maincontrol.h"
 #include "mainview.h"
+#include "mainviewparts.h"
 #include "modalhooks.h"
-#include "modelreset.h"
 #include "promptdialog.h"
 #include "resourcebundle.h"
+#include "testbytes.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -15,29 +18,13 @@
 #include <QSlider>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
-
 QByteArray ack(int kind, int sub, int extra = 0)
 {
     return bytes({0x35, 0x82, kind, sub}) + QByteArray(extra, '\x0A');
-}
-
-QByteArray block(int k, int length, QByteArray data = {})
-{
-    data.prepend(bytes({0x10, k}));
-    data.append(QByteArray(qMax(0, length - data.size()), '\0'));
-    return data;
 }
 
 QByteArray blockRequestFlag(int k)
@@ -82,14 +69,11 @@ private slots:
     void modeTitleStandsClearOfTheButtons();
 
 private:
-    MainControl *strip() const { return view->findChild<MainControl *>("widget_MainControl"); }
-    QPushButton *connButton() const { return strip()->findChild<QPushButton *>("pushButton_conn"); }
-    QLabel *connLabel() const { return strip()->findChild<QLabel *>("label_conn"); }
     // A known connected look, so that a reaction that leaves the indicator
     // alone can be told from one that resets it.
     void markConnected() const
     {
-        strip()->showConnectState(":/Image/img/on.png", "sentinel", "color:#00EE00;");
+        stripOf(view)->showConnectState(":/Image/img/on.png", "sentinel", "color:#00EE00;");
     }
 
     MainView *view = nullptr;
@@ -104,7 +88,7 @@ void MainViewTest::initTestCase()
 
 void MainViewTest::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     shown.clear();
     ModalHooks::dialogHook = [this](QDialog *dialog) {
         const QString icon = dialog->findChild<QPushButton *>("pushButton")->styleSheet();
@@ -182,12 +166,12 @@ void MainViewTest::statusTable()
     QCOMPARE(AllData::CommandPending, pendingAfter);
     QCOMPARE(AllData::FactoryResetPending, resetPendingAfter);
     if (notConnected) {
-        QCOMPARE(connButton()->styleSheet(), kOff);
-        QCOMPARE(connLabel()->text(), QString("设备未连接"));
-        QCOMPARE(connLabel()->styleSheet(), QString("color: rgb(255,140,0);"));
+        QCOMPARE(connButtonOf(view)->styleSheet(), kOff);
+        QCOMPARE(connLabelOf(view)->text(), QString("设备未连接"));
+        QCOMPARE(connLabelOf(view)->styleSheet(), QString("color: rgb(255,140,0);"));
     } else {
-        QCOMPARE(connButton()->styleSheet(), kOn);
-        QCOMPARE(connLabel()->text(), QString("sentinel"));
+        QCOMPARE(connButtonOf(view)->styleSheet(), kOn);
+        QCOMPARE(connLabelOf(view)->text(), QString("sentinel"));
     }
     if (title.isEmpty()) {
         QCOMPARE(shown.count(), 0);
@@ -215,14 +199,14 @@ void MainViewTest::indicatorIsSquared()
 
     // Both ways of resetting the indicator square the button. The form's
     // 50 x 50 minimum would hide the rule on rectangles this small.
-    connButton()->setMinimumSize(0, 0);
-    connButton()->setGeometry(before);
+    connButtonOf(view)->setMinimumSize(0, 0);
+    connButtonOf(view)->setGeometry(before);
     view->CommunicationCheckout(SerialFailed);
-    QCOMPARE(connButton()->geometry(), after);
+    QCOMPARE(connButtonOf(view)->geometry(), after);
 
-    connButton()->setGeometry(before);
+    connButtonOf(view)->setGeometry(before);
     view->CommunicationData(ack(1, 0x00));
-    QCOMPARE(connButton()->geometry(), after);
+    QCOMPARE(connButtonOf(view)->geometry(), after);
 }
 
 void MainViewTest::replies_data()
@@ -239,13 +223,13 @@ void MainViewTest::replies_data()
     QTest::addColumn<QString>("icon");
 
     const QList<QByteArray> none;
-    const QByteArray block5 = block(5, 32, bytes({33}));
+    const QByteArray block5 = downloadBlock(5, 32, bytes({33}));
     QTest::newRow("link opened") << ack(1, 0x7F) << 0 << false << 1 << QList<QByteArray>{blockRequestFlag(1)}
                                  << false << "sentinel" << "" << "" << "";
     QTest::newRow("device closed the link") << ack(1, 0x00) << 0 << true << 1 << none << true
                                             << "设备已断开" << "" << "" << "";
     for (int k = 1; k <= 4; ++k) {
-        QTest::addRow("block %d", k) << block(k, 90) << 0 << false << 1
+        QTest::addRow("block %d", k) << downloadBlock(k, 90) << 0 << false << 1
                                      << QList<QByteArray>{blockRequestFlag(k + 1)} << false
                                      << "sentinel" << "" << "" << "";
     }
@@ -306,13 +290,13 @@ void MainViewTest::replies()
         flags << call.at(0).toByteArray();
     QCOMPARE(flags, writes);
     QCOMPARE(closes.count(), closesLink ? 1 : 0);
-    QCOMPARE(connLabel()->text(), indicator);
+    QCOMPARE(connLabelOf(view)->text(), indicator);
     if (indicator == QLatin1String("已连接")) {
-        QCOMPARE(connButton()->styleSheet(), kOn);
-        QCOMPARE(connLabel()->styleSheet(), QString("color:#00EE00;"));
+        QCOMPARE(connButtonOf(view)->styleSheet(), kOn);
+        QCOMPARE(connLabelOf(view)->styleSheet(), QString("color:#00EE00;"));
     } else if (indicator == QLatin1String("设备已断开")) {
-        QCOMPARE(connButton()->styleSheet(), kOff);
-        QCOMPARE(connLabel()->styleSheet(), QString("color: rgb(255,140,0);"));
+        QCOMPARE(connButtonOf(view)->styleSheet(), kOff);
+        QCOMPARE(connLabelOf(view)->styleSheet(), QString("color: rgb(255,140,0);"));
     }
     if (title.isEmpty()) {
         QCOMPARE(shown.count(), 0);
@@ -323,7 +307,7 @@ void MainViewTest::replies()
         QCOMPARE(shown.at(0).icon, icon);
     }
     if (chunk.startsWith(bytes({0x10, 5})))
-        QCOMPARE(strip()->slider(0)->value(), 33); // the pages were refreshed
+        QCOMPARE(stripOf(view)->slider(0)->value(), 33); // the pages were refreshed
 }
 
 void MainViewTest::factoryResetRecallsAfterAPause()
@@ -393,24 +377,20 @@ void MainViewTest::tabChangeSetsTheChannel()
 void MainViewTest::stripRefreshRequestRefreshesPages()
 {
     AllData::MicVolume = 47;
-    emit strip()->refreshData();
-    QCOMPARE(strip()->slider(1)->value(), 47);
+    emit stripOf(view)->refreshData();
+    QCOMPARE(stripOf(view)->slider(1)->value(), 47);
 }
 
 void MainViewTest::retranslateFollowsTheTranslator()
 {
-    QTranslator english;
-    QVERIFY(english.load(":/language/en.qm"));
-    QCoreApplication::installTranslator(&english);
-    view->retranslate();
-    QCoreApplication::removeTranslator(&english);
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] { view->retranslate(); }));
 
     auto *tabs = view->findChild<QTabWidget *>("tabWidget");
     QStringList texts;
     for (int i = 0; i < tabs->count(); ++i)
         texts << tabs->tabText(i);
     QCOMPARE(texts, QStringList({"Music", "MIC", "EFF", "CEN", "SUB"}));
-    QCOMPARE(connLabel()->text(), QString("Not Connected"));
+    QCOMPARE(connLabelOf(view)->text(), QString("Not Connected"));
 }
 
 void MainViewTest::modeTitleStandsClearOfTheButtons_data()
@@ -426,16 +406,12 @@ void MainViewTest::modeTitleStandsClearOfTheButtons()
     // The strip inside the view, where the view's own panels surround it.
     QFETCH(QString, translation);
     QFETCH(QString, title);
-    QTranslator translator;
-    QVERIFY(translator.load(translation));
-    QCoreApplication::installTranslator(&translator);
-    view->retranslate();
-    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(withTranslation(translation, [&] { view->retranslate(); }));
     view->resize(1100, 666 - 27);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
 
-    auto *box = strip()->findChild<QGroupBox *>("groupBox");
+    auto *box = stripOf(view)->findChild<QGroupBox *>("groupBox");
     QCOMPARE(box->title(), title);
     QStyleOptionGroupBox opt;
     opt.initFrom(box);
@@ -448,7 +424,7 @@ void MainViewTest::modeTitleStandsClearOfTheButtons()
     QVERIFY(!label.isEmpty());
     QVERIFY(box->rect().contains(label));
     for (int mode = 1; mode <= 8; ++mode) {
-        const QPushButton *button = strip()->modeButton(mode);
+        const QPushButton *button = stripOf(view)->modeButton(mode);
         const QRect inBox(button->mapTo(box, QPoint()), button->size());
         QVERIFY2(!inBox.intersects(label),
                  qPrintable(QStringLiteral("mode %1 at y %2, title %3..%4")
@@ -456,5 +432,5 @@ void MainViewTest::modeTitleStandsClearOfTheButtons()
     }
 }
 
-QTEST_MAIN(MainViewTest)
+PANEL_TEST_MAIN(MainViewTest)
 #include "tst_mainview.moc"

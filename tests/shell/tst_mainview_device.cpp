@@ -5,13 +5,15 @@
 #include "imagelayout.h"
 #include "maincontrol.h"
 #include "mainview.h"
+#include "mainviewparts.h"
 #include "mainwindow.h"
 #include "modalhooks.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "promptdialog.h"
 #include "resourcebundle.h"
 #include "systemcontrol.h"
+#include "testbytes.h"
+#include "testmain.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -58,19 +60,6 @@ QByteArray recallFrame(int mode)
     return AllData::makeFrame(ModeRecall, GroupMode, mode, 1.0f);
 }
 
-// The link re-sends a frame whose answer is slow (a loaded machine), so the
-// device may see a frame twice in a row; the order of distinct frames is
-// what the exchange decides.
-QList<QByteArray> withoutResends(const QList<QByteArray> &frames)
-{
-    QList<QByteArray> distinct;
-    for (const QByteArray &frame : frames) {
-        if (distinct.isEmpty() || distinct.last() != frame)
-            distinct << frame;
-    }
-    return distinct;
-}
-
 } // namespace
 
 class MainViewDeviceTest : public QObject
@@ -90,9 +79,6 @@ private slots:
     void noPortAtAll();
 
 private:
-    MainControl *strip() const { return view->findChild<MainControl *>("widget_MainControl"); }
-    QPushButton *connButton() const { return strip()->findChild<QPushButton *>("pushButton_conn"); }
-    QLabel *connLabel() const { return strip()->findChild<QLabel *>("label_conn"); }
     void usePorts(const QStringList &names);
     void pressConnect();
     // Connects to the fake device and waits for the download to finish.
@@ -113,15 +99,15 @@ void MainViewDeviceTest::initTestCase()
     initResourceBundle();
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QVERIFY(device.start());
-    CommunicationThread::setPortLister([this] {
-        QMutexLocker lock(&portsMutex);
-        return ports;
-    });
 }
 
 void MainViewDeviceTest::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
+    CommunicationThread::setPortLister([this] {
+        QMutexLocker lock(&portsMutex);
+        return ports;
+    });
     shown.clear();
     insideDialog = nullptr;
     ModalHooks::dialogHook = [this](QDialog *dialog) {
@@ -171,7 +157,7 @@ void MainViewDeviceTest::usePorts(const QStringList &names)
 
 void MainViewDeviceTest::pressConnect()
 {
-    QTest::mouseClick(connButton(), Qt::LeftButton);
+    QTest::mouseClick(connButtonOf(view), Qt::LeftButton);
 }
 
 void MainViewDeviceTest::connectDevice()
@@ -179,7 +165,7 @@ void MainViewDeviceTest::connectDevice()
     pressConnect();
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
     QCOMPARE(shown.last().title, QString("连接完成！"));
-    QCOMPARE(connLabel()->text(), QString("已连接"));
+    QCOMPARE(connLabelOf(view)->text(), QString("已连接"));
     shown.clear();
     device.clearReceived();
 }
@@ -188,7 +174,7 @@ void MainViewDeviceTest::connectDownloadsTheDevice()
 {
     const QByteArray image = distinctImage(EchoPlusEcho, 1);
     pressConnect();
-    QCOMPARE(connLabel()->text(), QString("请稍后......"));
+    QCOMPARE(connLabelOf(view)->text(), QString("请稍后......"));
     QVERIFY(AllData::CommandPending);
 
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
@@ -210,13 +196,13 @@ void MainViewDeviceTest::connectDownloadsTheDevice()
     QVERIFY(!AllData::CommandPending);
 
     // The strip shows them, and the link as on.
-    QCOMPARE(strip()->slider(0)->value(), 33);
-    QCOMPARE(strip()->lineEdit(1)->text(), QString("44"));
-    QCOMPARE(strip()->slider(2)->value(), 55);
-    QCOMPARE(strip()->modeButton(3)->styleSheet(), AllData::StyleSelected);
-    QCOMPARE(connButton()->styleSheet(), QString("border-image: url(:/Image/img/on.png);"));
-    QCOMPARE(connLabel()->text(), QString("已连接"));
-    QCOMPARE(connLabel()->styleSheet(), QString("color:#00EE00;"));
+    QCOMPARE(stripOf(view)->slider(0)->value(), 33);
+    QCOMPARE(stripOf(view)->lineEdit(1)->text(), QString("44"));
+    QCOMPARE(stripOf(view)->slider(2)->value(), 55);
+    QCOMPARE(stripOf(view)->modeButton(3)->styleSheet(), AllData::StyleSelected);
+    QCOMPARE(connButtonOf(view)->styleSheet(), QString("border-image: url(:/Image/img/on.png);"));
+    QCOMPARE(connLabelOf(view)->text(), QString("已连接"));
+    QCOMPARE(connLabelOf(view)->styleSheet(), QString("color:#00EE00;"));
 }
 
 void MainViewDeviceTest::modeRecallFromTheStrip()
@@ -225,7 +211,7 @@ void MainViewDeviceTest::modeRecallFromTheStrip()
     const QByteArray stored = distinctImage(EchoPlusRev, 9);
     device.setImage(stored);
 
-    QTest::mouseClick(strip()->modeButton(6), Qt::LeftButton);
+    QTest::mouseClick(stripOf(view)->modeButton(6), Qt::LeftButton);
     QVERIFY(AllData::CommandPending);
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
     QCOMPARE(shown.at(0).title, QString("調用完成！"));
@@ -235,8 +221,8 @@ void MainViewDeviceTest::modeRecallFromTheStrip()
     QCOMPARE(ImageLayout::build().left(171), stored.left(171));
     QCOMPARE(AllData::CurrentMode, 6);
     QVERIFY(!AllData::CommandPending);
-    QCOMPARE(strip()->modeButton(6)->styleSheet(), AllData::StyleSelected);
-    QCOMPARE(connLabel()->text(), QString("已连接"));
+    QCOMPARE(stripOf(view)->modeButton(6)->styleSheet(), AllData::StyleSelected);
+    QCOMPARE(connLabelOf(view)->text(), QString("已连接"));
 }
 
 void MainViewDeviceTest::factoryReset()
@@ -253,7 +239,7 @@ void MainViewDeviceTest::factoryReset()
     };
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(strip()->findChild<QPushButton *>("pushButton_systemSet"), Qt::LeftButton);
+    QTest::mouseClick(stripOf(view)->findChild<QPushButton *>("pushButton_systemSet"), Qt::LeftButton);
     QCOMPARE(shown.size(), 1); // the question
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, 5000);
     QVERIFY2(clock.elapsed() >= 800, qPrintable(QString::number(clock.elapsed())));
@@ -268,18 +254,18 @@ void MainViewDeviceTest::factoryReset()
 
     QCOMPARE(ImageLayout::build().left(152), distinctImage(EchoPlusEcho, 20).left(152));
     QCOMPARE(AllData::MusicVolume, 11);
-    QCOMPARE(strip()->slider(0)->value(), 11);
+    QCOMPARE(stripOf(view)->slider(0)->value(), 11);
     QVERIFY(!AllData::FactoryResetPending);
     QVERIFY(!AllData::CommandPending);
-    QCOMPARE(connLabel()->text(), QString("已连接"));
+    QCOMPARE(connLabelOf(view)->text(), QString("已连接"));
 }
 
 void MainViewDeviceTest::deviceClosesTheLink()
 {
     connectDevice();
     pressConnect(); // connected: the strip asks the device to disconnect
-    QTRY_COMPARE_WITH_TIMEOUT(connLabel()->text(), QString("设备已断开"), 5000);
-    QCOMPARE(connButton()->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
+    QTRY_COMPARE_WITH_TIMEOUT(connLabelOf(view)->text(), QString("设备已断开"), 5000);
+    QCOMPARE(connButtonOf(view)->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
     QTRY_VERIFY_WITH_TIMEOUT(!CommunicationThread::getInstance()->connected, 2000);
     QVERIFY(!AllData::CommandPending);
     QVERIFY(shown.isEmpty());
@@ -299,15 +285,15 @@ void MainViewDeviceTest::silentDeviceIsGivenUp()
     device.setSilent(true);
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(strip()->modeButton(2), Qt::LeftButton);
+    QTest::mouseClick(stripOf(view)->modeButton(2), Qt::LeftButton);
 
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 15000);
     QVERIFY2(clock.elapsed() >= 7000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(shown.at(0).title, QString("设备没反应了！"));
     QCOMPARE(shown.at(0).text,
              QString("请检查设备状态以及USB接口是否松动，并重复当前操作以确保通讯正常！"));
-    QCOMPARE(connLabel()->text(), QString("设备未连接"));
-    QCOMPARE(connButton()->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
+    QCOMPARE(connLabelOf(view)->text(), QString("设备未连接"));
+    QCOMPARE(connButtonOf(view)->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
     QVERIFY(!AllData::CommandPending);
     // The given-up link is closed, so the next press connects afresh.
     QTRY_VERIFY_WITH_TIMEOUT(!CommunicationThread::getInstance()->connected, 2000);
@@ -324,11 +310,11 @@ void MainViewDeviceTest::noPortAtAll()
     QCOMPARE(shown.at(0).title, QString("连接设备失败！"));
     QCOMPARE(shown.at(0).text,
              QString("连接设备失败！请检查数据连接线是否接好，以及软件版本是否与设备配套！"));
-    QCOMPARE(connLabel()->text(), QString("设备未连接"));
-    QCOMPARE(connButton()->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
+    QCOMPARE(connLabelOf(view)->text(), QString("设备未连接"));
+    QCOMPARE(connButtonOf(view)->styleSheet(), QString("border-image: url(:/Image/img/off.png);"));
     QVERIFY(!AllData::CommandPending);
     QVERIFY(device.received().isEmpty());
 }
 
-QTEST_MAIN(MainViewDeviceTest)
+PANEL_TEST_MAIN(MainViewDeviceTest)
 #include "tst_mainview_device.moc"

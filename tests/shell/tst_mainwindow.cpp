@@ -7,9 +7,9 @@
 #include "fakedevice.h"
 #include "mainwindow.h"
 #include "modalhooks.h"
-#include "modelreset.h"
 #include "resourcebundle.h"
 #include "title.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,7 +73,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
     QFile::remove("./translations/user.ini");
 }
 
@@ -350,5 +350,5 @@ void TestMainWindow::failedLoadKeepsTranslations()
     delete english;
 }
 
-QTEST_MAIN(TestMainWindow)
+PANEL_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -3,6 +3,7 @@
 // code points, and both translation files.
 
 #include "resourcebundle.h"
+#include "testmain.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -205,5 +206,5 @@ void TestResourceBundle::translation()
     QCOMPARE(translator.translate(qPrintable(context), source.toUtf8().constData()), expected);
 }
 
-QTEST_MAIN(TestResourceBundle)
+PANEL_TEST_MAIN(TestResourceBundle)
 #include "tst_resourcebundle.moc"

@@ -8,6 +8,7 @@
 #include "qsingleapplication.h"
 #include "resourcebundle.h"
 #include "startup.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,11 +273,17 @@ int main(int argc, char *argv[])
     if (!tmp.isValid())
         return 1;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    TestEnvironment::prepare();
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 1;
-    TestStartup test(&app);
-    return QTest::qExec(&test, argc, argv);
+    TestEnvironment::reset();
+    int failures = 0;
+    {
+        TestStartup test(&app);
+        failures = TestEnvironment::run(&test, argc, argv);
+    }
+    return TestEnvironment::finish(failures);
 }
 
 #include "tst_startup.moc"

@@ -2,10 +2,10 @@
 // the logo and double clicks, and the drag steps it reports.
 
 #include "alldata.h"
-#include "modelreset.h"
 #include "mybutton.h"
 #include "resourcebundle.h"
 #include "title.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,7 +52,7 @@ void TestTitle::initTestCase()
 
 void TestTitle::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
 }
 
 void TestTitle::labelAndIcons()
@@ -193,5 +193,5 @@ void TestTitle::moveWithoutPressReportsNothing()
     QCOMPARE(spy.count(), 0);
 }
 
-QTEST_MAIN(TestTitle)
+PANEL_TEST_MAIN(TestTitle)
 #include "tst_title.moc"

@@ -1,5 +1,6 @@
 #include "animationbutton.h"
 #include "widgettesthelpers.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,5 +100,5 @@ void TestAnimationButton::captionSitsInTheBottomStrip()
     QVERIFY(qAbs(caption.center().x() - 100) <= 2);
 }
 
-QTEST_MAIN(TestAnimationButton)
+PANEL_TEST_MAIN(TestAnimationButton)
 #include "tst_animationbutton.moc"

@@ -1,4 +1,5 @@
 #include "extendedgroupbox.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QStyleOptionGroupBox>
@@ -124,5 +125,5 @@ void ExtendedGroupBoxTest::setCheckedLeavesWidgetsAlone()
     QCOMPARE(fixture.box.getExpanded(), 1);
 }
 
-QTEST_MAIN(ExtendedGroupBoxTest)
+PANEL_TEST_MAIN(ExtendedGroupBoxTest)
 #include "tst_extendedgroupbox.moc"

@@ -1,6 +1,8 @@
 #include "gaugeprogressbar.h"
 #include "widgetprobe.h"
 #include "widgettesthelpers.h"
+#include "messagelog.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -212,13 +214,13 @@ void GaugeProgressBarTest::painting()
     gauge.setPrecision(2);
     gauge.setValue(50);
 
-    PaintWarnings watch;
+    MessageLog watch;
     const QImage image = renderOwn(&gauge);
     // Half the scale is filled clockwise from the bottom: the left side.
     // Probes sit on the ring below the value text.
     QCOMPARE(QColor(image.pixel(36, 164)), Progress);
     QCOMPARE(QColor(image.pixel(164, 164)), ProgressBg);
-    QCOMPARE(watch.warnings(), QStringList());
+    QCOMPARE(watch.lines(), QStringList());
 }
 
 void GaugeProgressBarTest::hoverShrinksDiscs()
@@ -240,5 +242,5 @@ void GaugeProgressBarTest::hoverShrinksDiscs()
     QTRY_VERIFY(QColor(renderOwn(&gauge).pixel(probe)) != Progress);
 }
 
-QTEST_MAIN(GaugeProgressBarTest)
+PANEL_TEST_MAIN(GaugeProgressBarTest)
 #include "tst_gaugeprogressbar.moc"

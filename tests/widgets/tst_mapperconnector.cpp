@@ -2,6 +2,7 @@
 #include "hslider.h"
 #include "mapperconnector.h"
 #include "mylineedit.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -165,5 +166,5 @@ void TestMapperConnector::oneEditOnTwoMappersReportsPerSignal()
     QCOMPARE(finished.count(), 1);
 }
 
-QTEST_MAIN(TestMapperConnector)
+PANEL_TEST_MAIN(TestMapperConnector)
 #include "tst_mapperconnector.moc"

@@ -3,6 +3,8 @@
 #include "vumeter.h"
 #include "widgetprobe.h"
 #include "widgettesthelpers.h"
+#include "messagelog.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -117,7 +119,7 @@ void MetersTest::oneMeterLightsLowerPart()
     meter.resize(meter.sizeHint());
     meter.setLeftValue(50);
 
-    PaintWarnings watch;
+    MessageLog watch;
     QImage image = renderOwn(&meter);
     QCOMPARE(QColor(image.pixel(50, betweenLines(26))), Unlit); // just above the half
     QVERIFY(QColor(image.pixel(50, betweenLines(24))) != Unlit); // just below it
@@ -129,7 +131,7 @@ void MetersTest::oneMeterLightsLowerPart()
     meter.setMinValue(100); // collapsed range: empty bar, no bogus geometry
     image = renderOwn(&meter);
     QCOMPARE(QColor(image.pixel(50, betweenLines(2))), Unlit);
-    QCOMPARE(watch.warnings(), QStringList());
+    QCOMPARE(watch.lines(), QStringList());
 }
 
 void MetersTest::stereoMeterLightsEachBar()
@@ -139,13 +141,13 @@ void MetersTest::stereoMeterLightsEachBar()
     meter.setLeftValue(80);
     meter.setRightValue(20);
 
-    PaintWarnings watch;
+    MessageLog watch;
     const QImage image = renderOwn(&meter);
     const int y = betweenLines(50 / 2);
     QVERIFY(QColor(image.pixel(32, y)) != Unlit); // left bar lit at the half
     QCOMPARE(QColor(image.pixel(67, y)), Unlit);  // right bar not
     QVERIFY(QColor(image.pixel(67, betweenLines(5))) != Unlit); // right bar lit low down
-    QCOMPARE(watch.warnings(), QStringList());
+    QCOMPARE(watch.lines(), QStringList());
 }
 
 void MetersTest::methodOrder_data()
@@ -182,5 +184,5 @@ void MetersTest::methodOrder()
     QCOMPARE(meta->method(meta->methodCount() - 1).methodType(), QMetaMethod::Slot);
 }
 
-QTEST_MAIN(MetersTest)
+PANEL_TEST_MAIN(MetersTest)
 #include "tst_meters.moc"

@@ -1,4 +1,5 @@
 #include "mybutton.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -82,5 +83,5 @@ void TestMyButton::dragOffNeitherLeavesNorClicks()
     QVERIFY(!f.button->isDown());
 }
 
-QTEST_MAIN(TestMyButton)
+PANEL_TEST_MAIN(TestMyButton)
 #include "tst_mybutton.moc"

@@ -1,5 +1,6 @@
 #include "mylineedit.h"
 #include "widgettesthelpers.h"
+#include "testmain.h"
 
 #include <QMetaMethod>
 #include <QScrollArea>
@@ -209,5 +210,5 @@ void TestMyLineEdit::focusMoveOrder()
                                  "second InSelected"}));
 }
 
-QTEST_MAIN(TestMyLineEdit)
+PANEL_TEST_MAIN(TestMyLineEdit)
 #include "tst_mylineedit.moc"

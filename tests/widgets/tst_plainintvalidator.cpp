@@ -1,6 +1,7 @@
 // The integer validator that reads the same in every locale.
 
 #include "plainintvalidator.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -43,5 +44,5 @@ void TestPlainIntValidator::validate()
     QCOMPARE(int(validator.validate(text, pos)), state);
 }
 
-QTEST_MAIN(TestPlainIntValidator)
+PANEL_TEST_MAIN(TestPlainIntValidator)
 #include "tst_plainintvalidator.moc"

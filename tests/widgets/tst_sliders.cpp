@@ -1,6 +1,7 @@
 #include "dslider.h"
 #include "hslider.h"
 #include "widgettesthelpers.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QScrollArea>
@@ -456,5 +457,5 @@ void TestSliders::tickRowsOnlyWithTicksOnBothSides()
     }
 }
 
-QTEST_MAIN(TestSliders)
+PANEL_TEST_MAIN(TestSliders)
 #include "tst_sliders.moc"

@@ -1,5 +1,6 @@
 #include "switchbutton.h"
 #include "widgettesthelpers.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -236,5 +237,5 @@ void TestSwitchButton::imageStyleDrawsOnlyAnExistingImage()
     QVERIFY(boundingBox(renderOwn(f.sw), drawn).isEmpty());
 }
 
-QTEST_MAIN(TestSwitchButton)
+PANEL_TEST_MAIN(TestSwitchButton)
 #include "tst_switchbutton.moc"

@@ -1,6 +1,8 @@
 #include "tumbler.h"
 #include "widgetprobe.h"
 #include "widgettesthelpers.h"
+#include "messagelog.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -236,10 +238,10 @@ void TumblerTest::painting()
     picker.resize(size);
     picker.setCurrentIndex(4);
 
-    PaintWarnings watch;
+    MessageLog watch;
     const QImage image = renderOwn(&picker);
     QCOMPARE(QColor(image.pixel(clear)), QColor(40, 40, 40));
-    QCOMPARE(watch.warnings(), QStringList());
+    QCOMPARE(watch.lines(), QStringList());
 }
 
 void TumblerTest::singleItemPaintsNothing()
@@ -254,5 +256,5 @@ void TumblerTest::singleItemPaintsNothing()
             QCOMPARE(qAlpha(image.pixel(x, y)), 0);
 }
 
-QTEST_MAIN(TumblerTest)
+PANEL_TEST_MAIN(TumblerTest)
 #include "tst_tumbler.moc"
