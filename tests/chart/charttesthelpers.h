@@ -98,27 +98,6 @@ struct ChartReports {
     QVector<int> selections;
 };
 
-// Counts the warnings Qt writes while it lives.
-class WarningCounter
-{
-public:
-    WarningCounter() { previous = qInstallMessageHandler(&WarningCounter::handle); count() = 0; }
-    ~WarningCounter() { qInstallMessageHandler(previous); }
-    static int &count()
-    {
-        static int n = 0;
-        return n;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            ++count();
-    }
-    QtMessageHandler previous = nullptr;
-};
-
 // Bounding box of the pixels of image that satisfy keep.
 inline QRect pixelBox(const QImage &image, const std::function<bool(QRgb, int, int)> &keep)
 {

@@ -1,4 +1,5 @@
 #include "charttesthelpers.h"
+#include "messagelog.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -42,7 +43,7 @@ void ChartviewTest::init()
 
 void ChartviewTest::nothingIsDrawnBeforeTheFirstResize()
 {
-    WarningCounter warnings;
+    MessageLog warnings;
     Chartview chart;
     ChartReports reports(chart);
     chart.setParams(chartParams(7));
@@ -61,19 +62,19 @@ void ChartviewTest::nothingIsDrawnBeforeTheFirstResize()
     QVERIFY(chart.gridImage().isNull());
     QVERIFY(chart.backgroundImage().isNull());
     QVERIFY(chart.outputImage().isNull());
-    QCOMPARE(WarningCounter::count(), 0);
+    QCOMPARE(warnings.lines(), QStringList());
 
     // The first resize draws, and shows the selection made before it.
     layOut(chart);
     QCOMPARE(chart.outputImage().size(), QSize(710, 245));
     QCOMPARE(chart.backgroundSelection(), 2);
     QCOMPARE(chart.readoutTexts(), (QStringList{"F:200", "Q:1.0"}));
-    QCOMPARE(WarningCounter::count(), 0);
+    QCOMPARE(warnings.lines(), QStringList());
 }
 
 void ChartviewTest::tinySizesDrawWithoutWarnings()
 {
-    WarningCounter warnings;
+    MessageLog warnings;
     Chartview chart;
     EqChartParams p = chartParams(7);
     p.hpfType = LinkwitzRiley24;
@@ -91,7 +92,7 @@ void ChartviewTest::tinySizesDrawWithoutWarnings()
         moveTo(chart, QPoint(size.width(), 0));
         release(chart, QPoint(size.width(), 0));
     }
-    QCOMPARE(WarningCounter::count(), 0);
+    QCOMPARE(warnings.lines(), QStringList());
 }
 
 void ChartviewTest::withoutDataOnlyTheGridIsShown()
@@ -418,7 +419,7 @@ void ChartviewTest::unusableValuesAreDrawnAsUsableOnes()
         }
         return p;
     };
-    WarningCounter warnings;
+    MessageLog warnings;
     Chartview oddChart;
     Chartview usableChart;
     layOut(oddChart);
@@ -430,7 +431,7 @@ void ChartviewTest::unusableValuesAreDrawnAsUsableOnes()
     oddChart.redrawSelection();
     usableChart.redrawSelection();
     QCOMPARE(outputOf(oddChart), outputOf(usableChart));
-    QCOMPARE(WarningCounter::count(), 0);
+    QCOMPARE(warnings.lines(), QStringList());
 }
 
 void ChartviewTest::layoutAndSizeSignals()
