@@ -6,6 +6,7 @@
 #include "devicereply.h"
 #include "devicemessage.h"
 #include "maincontrol.h"
+#include "mainform.h"
 #include "modalhooks.h"
 #include "promptdialog.h"
 #include "title.h"
@@ -68,9 +69,14 @@ MainView::~MainView()
 
 void MainView::refreshPages()
 {
-    for (int channel = 0; channel < ChannelCount; ++channel)
-        refreshChannelPage(channel);
+    for (MainForm *page : channelPages())
+        page->refresh();
     ui->widget_MainControl->refresh();
+}
+
+QList<MainForm *> MainView::channelPages() const
+{
+    return {ui->widget_0, ui->widget_1, ui->widget_2, ui->widget_3, ui->widget_4};
 }
 
 void MainView::retranslate()
@@ -80,21 +86,10 @@ void MainView::retranslate()
     ui->tabWidget->setTabText(ChannelEffect, QLabel::tr("效果"));
     ui->tabWidget->setTabText(ChannelCentre, QLabel::tr("中置输出"));
     ui->tabWidget->setTabText(ChannelSub, QLabel::tr("超低音输出"));
-    for (int channel = 0; channel < ChannelCount; ++channel)
-        retranslateChannelPage(channel);
+    for (MainForm *page : channelPages())
+        page->retranslate();
     ui->widget_MainControl->retranslate();
     prompt->retranslate();
-}
-
-void MainView::refreshChannelPage(int /*channel*/)
-{
-    // The tabs hold empty pages until the equaliser host pages take their
-    // place; those refresh here.
-}
-
-void MainView::retranslateChannelPage(int /*channel*/)
-{
-    // As refreshChannelPage: the equaliser host pages retranslate here.
 }
 
 void MainView::on_tabWidget_currentChanged(int index)
@@ -184,7 +179,7 @@ void MainView::CommunicationData(QByteArray chunk)
         showNotConnected(QLabel::tr("设备已断开"));
         break;
     case DeviceReply::EffectModeRecalled:
-        refreshChannelPage(ChannelEffect);
+        ui->widget_2->refresh();
         showPrompt(QLabel::tr("调用完成！"), QLabel::tr("效果模式调用完成！"), PromptDone);
         break;
     case DeviceReply::FactoryResetStarted:

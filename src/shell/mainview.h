@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+class MainForm;
 class PromptDialog;
 class QTimer;
 
@@ -54,9 +56,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The channel page of one tab; the equaliser host pages fill these in.
-    void refreshChannelPage(int channel);
-    void retranslateChannelPage(int channel);
+    // The equaliser host pages of the five tabs, in channel order.
+    QList<MainForm *> channelPages() const;
 
     void requestBlock(int block);
     void showNotConnected(const QString &text);

@@ -121,7 +121,7 @@ void MainViewDeviceTest::init()
         return int(QDialog::Accepted);
     };
     device.setSilent(false);
-    device.setImage(distinctImage(EchoPlusEcho, 1));
+    device.setImage(withinControls(distinctImage(EchoPlusEcho, 1)));
     device.setBlock5(block5Record(33, 3));
     device.clearReceived();
     usePorts({device.ptyPath()});
@@ -172,7 +172,7 @@ void MainViewDeviceTest::connectDevice()
 
 void MainViewDeviceTest::connectDownloadsTheDevice()
 {
-    const QByteArray image = distinctImage(EchoPlusEcho, 1);
+    const QByteArray image = withinControls(distinctImage(EchoPlusEcho, 1));
     pressConnect();
     QCOMPARE(connLabelOf(view)->text(), QString("请稍后......"));
     QVERIFY(AllData::CommandPending);
@@ -208,7 +208,7 @@ void MainViewDeviceTest::connectDownloadsTheDevice()
 void MainViewDeviceTest::modeRecallFromTheStrip()
 {
     connectDevice();
-    const QByteArray stored = distinctImage(EchoPlusRev, 9);
+    const QByteArray stored = withinControls(distinctImage(EchoPlusRev, 9));
     device.setImage(stored);
 
     QTest::mouseClick(stripOf(view)->modeButton(6), Qt::LeftButton);
@@ -228,7 +228,7 @@ void MainViewDeviceTest::modeRecallFromTheStrip()
 void MainViewDeviceTest::factoryReset()
 {
     connectDevice();
-    device.setImage(distinctImage(EchoPlusEcho, 20));
+    device.setImage(withinControls(distinctImage(EchoPlusEcho, 20)));
     device.setBlock5(block5Record(11, 3));
 
     // The user opens the system settings, presses the reset button and
@@ -252,7 +252,7 @@ void MainViewDeviceTest::factoryReset()
     QCOMPARE(frames.at(1), recallFrame(3));
     QCOMPARE(frames.at(2), readFrame(5));
 
-    QCOMPARE(ImageLayout::build().left(152), distinctImage(EchoPlusEcho, 20).left(152));
+    QCOMPARE(ImageLayout::build().left(152), withinControls(distinctImage(EchoPlusEcho, 20)).left(152));
     QCOMPARE(AllData::MusicVolume, 11);
     QCOMPARE(stripOf(view)->slider(0)->value(), 11);
     QVERIFY(!AllData::FactoryResetPending);
