@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -28,6 +29,7 @@ MainView::MainView(QWidget *parent)
     , ui(new Ui::MainView)
 {
     ui->setupUi(this);
+    addChannelPages();
     AllData::CurrentChannel = ui->tabWidget->currentIndex();
 
     // The link lives in its own thread: all four connections are queued.
@@ -74,9 +76,28 @@ void MainView::refreshPages()
     ui->widget_MainControl->refresh();
 }
 
+// The pages are made here, each inside its tab, rather than by the form:
+// the form builds a tab's content before it puts the tab into the styled
+// tab widget, and that move styles every widget of the page over again, a
+// good part of the program's start-up.
+void MainView::addChannelPages()
+{
+    const QList<QWidget *> tabs{ui->tab_0, ui->tab_1, ui->tab_2, ui->tab_3, ui->tab_4};
+    const QList<QVBoxLayout *> layouts{ui->verticalLayout_2, ui->verticalLayout_4,
+                                       ui->verticalLayout_5, ui->verticalLayout_6,
+                                       ui->verticalLayout_7};
+    // In channel order: each page takes the next channel as it is made.
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        auto *page = new MainForm(tabs.at(channel));
+        page->setObjectName(QStringLiteral("widget_%1").arg(channel));
+        layouts.at(channel)->addWidget(page);
+        pages.append(page);
+    }
+}
+
 QList<MainForm *> MainView::channelPages() const
 {
-    return {ui->widget_0, ui->widget_1, ui->widget_2, ui->widget_3, ui->widget_4};
+    return pages;
 }
 
 void MainView::retranslate()
@@ -179,7 +200,7 @@ void MainView::CommunicationData(QByteArray chunk)
         showNotConnected(QLabel::tr("设备已断开"));
         break;
     case DeviceReply::EffectModeRecalled:
-        ui->widget_2->refresh();
+        pages.at(ChannelEffect)->refresh();
         showPrompt(QLabel::tr("调用完成！"), QLabel::tr("效果模式调用完成！"), PromptDone);
         break;
     case DeviceReply::FactoryResetStarted:

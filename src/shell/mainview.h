@@ -57,6 +57,7 @@ protected:
 
 private:
     // The equaliser host pages of the five tabs, in channel order.
+    void addChannelPages();
     QList<MainForm *> channelPages() const;
 
     void requestBlock(int block);
@@ -72,4 +73,5 @@ private:
     QStringList modeNamesChinese;
     QStringList modeNamesEnglish;
     QTimer *firstDataTimer;
+    QList<MainForm *> pages;
 };
