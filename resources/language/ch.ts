@@ -115,6 +115,17 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>EQ-复位</source>
+        <translation>EQ-复位</translation>
+    </message>
+    <message>
+        <source>EQ-直通</source>
+        <translation>EQ-直通</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>音乐</source>
@@ -284,6 +295,14 @@
     <message>
         <source>图示</source>
         <translation>圖示</translation>
+    </message>
+    <message>
+        <source>EQ-复位</source>
+        <translation>EQ-复位</translation>
+    </message>
+    <message>
+        <source>EQ-直通</source>
+        <translation>EQ-直通</translation>
     </message>
     <message>
         <source>请稍后......</source>

@@ -122,6 +122,17 @@ HALL</translation>
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>EQ-复位</source>
+        <translation>EQ-Reset</translation>
+    </message>
+    <message>
+        <source>EQ-直通</source>
+        <translation>EQ-BYPASS</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>音乐</source>
@@ -291,6 +302,14 @@ Whether to exit the program!
     <message>
         <source>图示</source>
         <translation>GEQ</translation>
+    </message>
+    <message>
+        <source>EQ-复位</source>
+        <translation>EQ-Reset</translation>
+    </message>
+    <message>
+        <source>EQ-直通</source>
+        <translation>EQ-BYPASS</translation>
     </message>
     <message>
         <source>请稍后......</source>

@@ -1,6 +1,11 @@
 #include "alldata.h"
 #include "communicationthread.h"
+#include "bandwidgetlookup.h"
+#include "chartview.h"
+#include "form1.h"
 #include "maincontrol.h"
+#include "mainform.h"
+#include "mylineedit.h"
 #include "mainview.h"
 #include "mainviewparts.h"
 #include "modalhooks.h"
@@ -368,6 +373,21 @@ void MainViewTest::tabChangeSetsTheChannel()
 {
     auto *tabs = view->findChild<QTabWidget *>("tabWidget");
     QCOMPARE(tabs->count(), 5);
+    // Each tab holds its channel's equaliser page, with its chart registered
+    // for that channel and its channel's parameter page.
+    const char *pageClasses[] = {"Music", "Microphone", "Effect", "CentreOut", "SubwooferOut"};
+    for (int k = 0; k < 5; ++k) {
+        const QList<MainForm *> pages = tabs->widget(k)->findChildren<MainForm *>();
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first()->objectName(), QString("widget_%1").arg(k));
+        QCOMPARE(pages.first()->findChild<Chartview *>("widget_chart"), AllData::Charts[k]);
+        QCOMPARE(pages.first()->findChild<QWidget *>("widget_change")
+                     ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
+                     .first()
+                     ->metaObject()
+                     ->className(),
+                 pageClasses[k]);
+    }
     tabs->setCurrentIndex(4);
     QCOMPARE(AllData::CurrentChannel, 4);
     tabs->setCurrentIndex(1);
@@ -377,8 +397,17 @@ void MainViewTest::tabChangeSetsTheChannel()
 void MainViewTest::stripRefreshRequestRefreshesPages()
 {
     AllData::MicVolume = 47;
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        AllData::EqChannels[channel].gain[1] = float(10 * channel + 5);
     emit stripOf(view)->refreshData();
     QCOMPARE(stripOf(view)->slider(1)->value(), 47);
+    // Every tab's band table shows its own channel's record.
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        const Form1 *table = view->findChild<MainForm *>(QString("widget_%1").arg(channel))
+                                 ->findChild<Form1 *>();
+        QCOMPARE(bandWidgetLookup.gainEdit(1, table->ui)->text(),
+                 QString("%1.5dB").arg(channel));
+    }
 }
 
 void MainViewTest::retranslateFollowsTheTranslator()
@@ -391,6 +420,12 @@ void MainViewTest::retranslateFollowsTheTranslator()
         texts << tabs->tabText(i);
     QCOMPARE(texts, QStringList({"Music", "MIC", "EFF", "CEN", "SUB"}));
     QCOMPARE(connLabelOf(view)->text(), QString("Not Connected"));
+    for (MainForm *page : view->findChildren<MainForm *>()) {
+        QWidget *panel = page->findChild<QWidget *>("widget_eq");
+        QCOMPARE(panel->findChild<QPushButton *>("pushButton")->text(), QString("EQ-Reset"));
+        QCOMPARE(panel->findChild<QLabel *>("label")->text(), QString("PEQ"));
+    }
+    QCOMPARE(view->findChildren<MainForm *>().size(), 5);
 }
 
 void MainViewTest::modeTitleStandsClearOfTheButtons_data()
