@@ -86,13 +86,14 @@ Form1::Form1(int channel, QWidget *parent)
 {
     ui->setupUi(this);
 
-    for (int b = 0; b < MaxBands; ++b) {
-        for (Kind kind : {FreqKind, QKind, GainKind})
-            widgetOf(kind, b)->setStyleSheet(editStyleNormal);
-        DSlider *slider = bandWidgetLookup.gainSlider(b, ui);
-        slider->setStyleSheet(sliderStyleNormal);
-        slider->setWheelStep(1);
-    }
+    // The normal look of every field and slider, given once to the table:
+    // a widget without a sheet of its own shows it, and the highlighted,
+    // grey and placeholder looks are sheets of the widgets that wear them.
+    // (A sheet of its own for each of the 124 widgets made every table
+    // parse and match 124 sheets while the window is built.)
+    setStyleSheet(editStyleNormal + sliderStyleNormal);
+    for (int b = 0; b < MaxBands; ++b)
+        bandWidgetLookup.gainSlider(b, ui)->setWheelStep(1);
     wire();
     PagePattern::connectToLink(this);
     showActiveBands();
@@ -100,6 +101,9 @@ Form1::Form1(int channel, QWidget *parent)
 
 Form1::~Form1()
 {
+    // The mappers go before the widgets they map: a widget that goes first
+    // tells each of its thirteen mappers to forget it, one by one.
+    qDeleteAll(findChildren<QSignalMapper *>(QString(), Qt::FindDirectChildrenOnly));
     delete ui;
 }
 
@@ -235,7 +239,7 @@ void Form1::setEqMode(int mode)
         for (Kind kind : {FreqKind, QKind}) {
             QWidget *edit = widgetOf(kind, b);
             edit->setEnabled(parametric);
-            edit->setStyleSheet(parametric ? editStyleNormal : editStyleDisabled);
+            setLook(edit, parametric ? QString() : editStyleDisabled);
         }
     }
 }
@@ -342,14 +346,21 @@ void Form1::LineButton_Pass_slot(int)
 
 // ---- highlighting ----
 
+// The normal look is the table's own sheet, so a widget in it wears none.
 void Form1::setBandLook(int band, bool highlighted)
 {
     for (Kind kind : {FreqKind, QKind, GainKind})
-        widgetOf(kind, band)->setStyleSheet(highlighted ? editStyleSelected : editStyleNormal);
-    bandWidgetLookup.bandLabel(band, ui)->setStyleSheet(highlighted ? labelStyleSelected
-                                                                    : labelStyleNormal);
-    bandWidgetLookup.gainSlider(band, ui)->setStyleSheet(highlighted ? sliderStyleSelected
-                                                                     : sliderStyleNormal);
+        setLook(widgetOf(kind, band), highlighted ? editStyleSelected : QString());
+    setLook(bandWidgetLookup.bandLabel(band, ui), highlighted ? labelStyleSelected : labelStyleNormal);
+    setLook(bandWidgetLookup.gainSlider(band, ui), highlighted ? sliderStyleSelected : QString());
+}
+
+// Setting a sheet styles the widget anew even when it is the same one, as
+// every refresh's mode would.
+void Form1::setLook(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 void Form1::IsChart_SelectedFocus_slot(int num)
