@@ -484,6 +484,12 @@ void CommunicationThread::timerRead()
     }
 }
 
+int CommunicationThread::queuedMessages() const
+{
+    assertInLinkThread();
+    return dataQueue.size();
+}
+
 void CommunicationThread::timer_RP_slot()
 {
     assertInLinkThread();

@@ -78,6 +78,11 @@ public slots:
     void timer_RP_slot();
     void SerialError(QSerialPort::SerialPortError error);
 
+public:
+    // Messages waiting, the one in flight included; asked in the link's
+    // thread (e.g. through a blocking queued call), as its slots are.
+    int queuedMessages() const;
+
 private:
     CommunicationThread();
 
