@@ -12,6 +12,8 @@
 #include "microphone.h"
 #include "music.h"
 #include "subwooferout.h"
+#include "testmain.h"
+#include "translation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -94,7 +96,7 @@ class TestMainForm : public QObject
 
 private slots:
     void initTestCase() { prepareBandTableTests(); }
-    void init() { ModelReset::resetAll(); }
+    void init() { TestEnvironment::reset(); }
 
     void channelSetUp_data();
     void channelSetUp();
@@ -456,7 +458,7 @@ void TestMainForm::retranslate()
     QFETCH(QString, qm);
     QFETCH(QStringList, texts);
     HostPage host(ChannelMusic);
-    QVERIFY(retranslateWith(qm, [&] { host.page->retranslate(); }));
+    QVERIFY(withTranslation(qm, [&] { host.page->retranslate(); }));
     QCOMPARE(host.button("pushButton")->text(), texts.at(0));
     QCOMPARE(host.button("pushButton_2")->text(), texts.at(1));
     QCOMPARE(host.modeText(), texts.at(2));
@@ -464,7 +466,7 @@ void TestMainForm::retranslate()
     QCOMPARE(host.table()->ui->label_2->text(), qm.contains("en") ? QString("Fre:") : QString("频率："));
 
     AllData::EqChannels[ChannelMusic].eqMode = 0;
-    QVERIFY(retranslateWith(qm, [&] { host.page->retranslate(); }));
+    QVERIFY(withTranslation(qm, [&] { host.page->retranslate(); }));
     QCOMPARE(host.modeText(), texts.at(3));
 }
 
@@ -491,5 +493,5 @@ void TestMainForm::aSixthPageStaysEmpty()
         QVERIFY(!chart);
 }
 
-QTEST_MAIN(TestMainForm)
+PANEL_TEST_MAIN(TestMainForm)
 #include "tst_mainform.moc"

@@ -15,10 +15,10 @@
 #include "microphone.h"
 #include "modalhooks.h"
 #include "mousesend.h"
-#include "modelreset.h"
 #include "mylineedit.h"
 #include "promptdialog.h"
 #include "resourcebundle.h"
+#include "testmain.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -115,14 +115,14 @@ void EqualiserDeviceTest::initTestCase()
     initResourceBundle();
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QVERIFY(device.start());
-    const QString pty = device.ptyPath();
-    // Only the fake device's terminal, never the machine's own ports.
-    CommunicationThread::setPortLister([pty] { return QStringList{pty}; });
 }
 
 void EqualiserDeviceTest::init()
 {
-    ModelReset::resetAll();
+    TestEnvironment::reset();
+    const QString pty = device.ptyPath();
+    // Only the fake device's terminal, never the machine's own ports.
+    CommunicationThread::setPortLister([pty] { return QStringList{pty}; });
     prompts.clear();
     ModalHooks::dialogHook = [this](QDialog *dialog) {
         if (qobject_cast<PromptDialog *>(dialog))
@@ -155,7 +155,7 @@ void EqualiserDeviceTest::cleanup()
 
 void EqualiserDeviceTest::cleanupTestCase()
 {
-    CommunicationThread::setPortLister([] { return QStringList(); });
+    CommunicationThread::setPortLister([] { return QStringList(); }); // never the machine's own ports
     device.stop();
 }
 
@@ -306,5 +306,5 @@ void EqualiserDeviceTest::resetOnTheEffectTab()
     }
 }
 
-QTEST_MAIN(EqualiserDeviceTest)
+PANEL_TEST_MAIN(EqualiserDeviceTest)
 #include "tst_equaliser_device.moc"
