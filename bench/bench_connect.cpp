@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
 {
     initResourceBundle();
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("panel.debug=false"));
 
     FakeDevice device;
     if (!device.start()) {

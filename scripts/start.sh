@@ -15,6 +15,7 @@ fi
 bash scripts/deps.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug
+# Warnings stay warnings here (the test command makes them errors).
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DVM_WARNINGS_AS_ERRORS=OFF
 cmake --build "$BUILD_DIR" --target velmora-panel --parallel "$(nproc)"
 exec "$BUILD_DIR/src/shell/velmora-panel" "$@"

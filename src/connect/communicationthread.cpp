@@ -1,6 +1,7 @@
 #include "communicationthread.h"
 
 #include "alldata.h"
+#include "paneldebug.h"
 #include "probe.h"
 #include "replymatch.h"
 
@@ -61,11 +62,6 @@ bool answersProbe(QIODevice *device, int waitMs, const QByteArray &answer)
             return true;
     }
     return false;
-}
-
-QString sourceMark(const char *file, int line)
-{
-    return QStringLiteral("【%1:%2】").arg(QString::fromUtf8(file)).arg(line);
 }
 
 bool isEqBandFrame(const QByteArray &frame)
@@ -298,7 +294,7 @@ void CommunicationThread::refreshPorts()
     portNames.clear();
     for (const QString &name : names) {
         portNames << name;
-        qDebug() << "portName:" << name;
+        qCDebug(panelDebug) << "portName:" << name;
     }
 }
 
@@ -353,8 +349,7 @@ void CommunicationThread::forgetMessages()
 void CommunicationThread::Write(QByteArray flag, QByteArray data)
 {
     assertInLinkThread();
-    qDebug().noquote() << sourceMark(__FILE__, __LINE__) << "发送：" << flag.toHex(' ')
-                       << "data" << data.toHex(' ');
+    markedDebug(__FILE__, __LINE__) << "发送：" << flag.toHex(' ') << "data" << data.toHex(' ');
 
     readInterval = flag.size() > LongFlagBytes ? SlowPollMs : PollMs;
     if (!connected)
@@ -396,8 +391,8 @@ void CommunicationThread::transmit()
             emit CommunicationCheckout(SerialNoReply);
         else if (linkType == LinkNetwork)
             emit CommunicationCheckout(NetNoReply);
-        qDebug() << "error error error error error error error error error error error error "
-                    "error error error !";
+        qCDebug(panelDebug) << "error error error error error error error error error error error "
+                               "error error error error !";
         return;
     }
 

@@ -2,9 +2,9 @@
 
 #include "frequencyscale.h"
 #include "imagelayout.h"
+#include "paneldebug.h"
 #include "replylength.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -193,11 +193,6 @@ char checksum(const char *body, int count)
     for (int i = 0; i < count; ++i)
         sum += static_cast<unsigned char>(body[i]);
     return low(sum);
-}
-
-QString sourceMark(const char *file, int line)
-{
-    return QStringLiteral("【%1:%2】").arg(QString::fromUtf8(file)).arg(line);
 }
 
 } // namespace
@@ -455,13 +450,13 @@ int AllData::indexFromFreq(int hz)
 
 int AllData::gainToByte(int tenths)
 {
-    qDebug().noquote() << sourceMark(__FILE__, __LINE__) << "EQ增益转换：" << tenths;
+    markedDebug(__FILE__, __LINE__) << "EQ增益转换：" << tenths;
     return tenths + 120;
 }
 
 int AllData::gainFromByte(int byte)
 {
-    qDebug().noquote() << sourceMark(__FILE__, __LINE__) << "EQ上传转换：" << byte;
+    markedDebug(__FILE__, __LINE__) << "EQ上传转换：" << byte;
     return byte - 120;
 }
 

@@ -10,8 +10,8 @@
 #include "mapperconnector.h"
 #include "mylineedit.h"
 #include "pagepattern.h"
+#include "paneldebug.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QSignalMapper>
 
@@ -58,7 +58,9 @@ QString sliderLook(const char *handleImage, int handleHeight)
 
 QDebug debugLine(int line)
 {
-    return qDebug().noquote() << QStringLiteral("【%1】【%2】").arg(QStringLiteral(__FILE__)).arg(line);
+    // The band table's lines give file and line each in brackets of their own.
+    return QMessageLogger(__FILE__, line, nullptr, panelDebug().categoryName()).debug(panelDebug()).noquote()
+           << QStringLiteral("【%1】【%2】").arg(QStringLiteral(__FILE__)).arg(line);
 }
 
 } // namespace
@@ -193,7 +195,7 @@ void Form1::wire()
         if (wire.operation)
             PagePattern::mapRow(this, wire.senders, wire.operation, wire.slot);
         else // a mapper of its own that nothing triggers
-            connect(new QSignalMapper(this), SIGNAL(mapped(int)), this, wire.slot);
+            connect(new QSignalMapper(this), SIGNAL(mappedInt(int)), this, wire.slot);
     }
 }
 

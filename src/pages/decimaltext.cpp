@@ -27,9 +27,9 @@ bool DecimalText::scaled(const QString &text, int places, qint64 *scaled, bool *
         const QString exponent = m.captured(4);
         bool fits = false;
         const int e = exponent.length() <= 6 ? exponent.toInt(&fits) : 0;
-        shift += fits ? e : (exponent.startsWith('-') ? -MaxShift - digits.length() : MaxShift);
+        shift += fits ? e : (exponent.startsWith(QLatin1Char('-')) ? -MaxShift - digits.length() : MaxShift);
     }
-    while (digits.startsWith('0'))
+    while (digits.startsWith(QLatin1Char('0')))
         digits.remove(0, 1);
 
     bool dropped = false;
@@ -39,7 +39,7 @@ bool DecimalText::scaled(const QString &text, int places, qint64 *scaled, bool *
             dropped = dropped || c != QLatin1Char('0');
         digits.truncate(keep);
     } else if (!digits.isEmpty()) {
-        digits.append(QString(int(qMin<qint64>(shift, MaxShift)), '0'));
+        digits.append(QString(int(qMin<qint64>(shift, MaxShift)), QLatin1Char('0')));
     }
 
     qint64 magnitude = 0;

@@ -61,7 +61,7 @@ void EchoPanel::wireRows(QObject *panel, const QList<HSlider *> &rowSliders,
     mapper = std::make_unique<QSignalMapper>();
     for (int i = 0; i < sliders.size(); ++i)
         mapperConnector.mapSliderValueChanged(sliders.at(i), mapper.get(), i);
-    QObject::connect(mapper.get(), SIGNAL(mapped(int)), panel, SLOT(Slider_slot(int)));
+    QObject::connect(mapper.get(), SIGNAL(mappedInt(int)), panel, SLOT(Slider_slot(int)));
 }
 
 void EchoPanel::restyleScrollBar(QAbstractScrollArea *area)

@@ -69,7 +69,7 @@ Effect::Effect(QWidget *parent)
     modeMapper = new QSignalMapper(this);
     mapperConnector.mapClicked(ui->pushButton_Echo_Echo, modeMapper, EchoPlusEcho);
     mapperConnector.mapClicked(ui->pushButton_Echo_Rev, modeMapper, EchoPlusRev);
-    connect(modeMapper, SIGNAL(mapped(int)), this, SLOT(button_mode_slot(int)));
+    connect(modeMapper, SIGNAL(mappedInt(int)), this, SLOT(button_mode_slot(int)));
 
     // The two low-cut fields share one validator; the high-cut fields read
     // their decimals themselves.

@@ -7,13 +7,13 @@
 #include "imagelayout.h"
 #include "mapperconnector.h"
 #include "modalhooks.h"
+#include "paneldebug.h"
 #include "plainintvalidator.h"
 #include "promptdialog.h"
 #include "savetodevicesdialog.h"
 #include "squarecentred.h"
 #include "systemcontrol.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -248,7 +248,7 @@ void MainControl::button_mode_slot(int num)
     markChoice(modeButtons(), num - 1);
     if (noSend)
         return;
-    qDebug() << "AllData::Language" << AllData::Language;
+    qCDebug(panelDebug) << "AllData::Language" << AllData::Language;
     send(DeviceMessage::modeRecall(num));
 }
 

@@ -3,8 +3,8 @@
 
 #include "alldata.h"
 #include "mapperconnector.h"
+#include "paneldebug.h"
 
-#include <QDebug>
 #include <QLabel>
 
 namespace {
@@ -89,7 +89,7 @@ void Music::on_horizontalSlider_valueChanged(int value)
     AllData::MusicOutLimit = value;
     ui->lineEdit->setText(outLimitText(value));
     if (sendByteValue(GroupMusic, MusicItemOutLimit, value))
-        qDebug("music_limit  %d", value);
+        qCDebug(panelDebug, "music_limit  %d", value);
 }
 
 void Music::on_lineEdit_editingFinished()

@@ -29,7 +29,7 @@ QSignalMapper *PagePattern::mapRow(QObject *page, const QList<QObject *> &contro
     int id = firstId;
     for (QObject *control : controls)
         (mapperConnector.*operation)(control, mapper, id++);
-    QObject::connect(mapper, SIGNAL(mapped(int)), page, slot);
+    QObject::connect(mapper, SIGNAL(mappedInt(int)), page, slot);
     return mapper;
 }
 

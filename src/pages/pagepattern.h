@@ -56,7 +56,7 @@ public:
 
     // A new mapper owned by the page: each control registered through the
     // operation under firstId + its position in the list, and the mapper's
-    // mapped(int) connected to the page's indexed slot (a SLOT() signature).
+    // mappedInt(int) connected to the page's indexed slot (a SLOT() signature).
     using MapOperation = void (MapperConnector::*)(QObject *, QSignalMapper *, int) const;
     static QSignalMapper *mapRow(QObject *page, const QList<QObject *> &controls,
                                  MapOperation operation, const char *slot, int firstId = 0);

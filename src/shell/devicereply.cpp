@@ -2,8 +2,8 @@
 
 #include "alldata.h"
 #include "imagelayout.h"
+#include "paneldebug.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -107,7 +107,7 @@ DeviceReply::Outcome DeviceReply::applyBlock(const QByteArray &chunk)
         ImageLayout::read(chunk, 2 - kBlockSpans[block - 1].first, kBlockSpans[block - 1].first,
                           kBlockSpans[block - 1].end, ImageLayout::Reading{true, false});
         if (block == 1)
-            qDebug("get data :    %d", AllData::SubLowPass);
+            qCDebug(panelDebug, "get data :    %d", AllData::SubLowPass);
         return {RequestBlock, block + 1};
     case 3:
         // Block 3 carries one effect table, the one of the mode it carries.

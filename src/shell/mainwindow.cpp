@@ -9,11 +9,11 @@
 #include "microphoneeqdialog.h"
 #include "modalhooks.h"
 #include "musiceqdialog.h"
+#include "paneldebug.h"
 #include "title.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDebug>
 #include <QEventLoop>
 #include <QLabel>
 #include <QStackedLayout>
@@ -88,7 +88,7 @@ void MainWindow::titlePull(QPoint pos)
 
 void MainWindow::LanguageChange(int num)
 {
-    qDebug("selected: %d", num);
+    qCDebug(panelDebug, "selected: %d", num);
     const QString file = LanguageFiles::translationFile(num);
     if (!file.isEmpty()) {
         // Loading clears a translator before it reads the file, so a file

@@ -416,6 +416,6 @@ void GaugeProgressBar::drawValue(QPainter *painter)
     valueFont.setWeight(QFont::Bold);
     painter->setFont(valueFont.resolve(font()));
     painter->drawText(QRectF(-100, -100, 200, 200), Qt::AlignCenter,
-                      QString("%1").arg(value, 0, 'f', precision));
+                      QStringLiteral("%1").arg(value, 0, 'f', precision));
     painter->restore();
 }

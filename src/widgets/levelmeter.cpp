@@ -149,6 +149,6 @@ void LevelMeter::drawValueText(QPainter *painter, const QRectF &box, double valu
     font.setBold(true);
     painter->setFont(font);
     painter->setPen(colorText);
-    painter->drawText(box, Qt::AlignCenter, QString("%1").arg(value, 0, 'f', 0));
+    painter->drawText(box, Qt::AlignCenter, QStringLiteral("%1").arg(value, 0, 'f', 0));
     painter->restore();
 }

@@ -1,6 +1,7 @@
 #include "alldata.h"
 #include "deviceaddress.h"
 #include "devicemessage.h"
+#include "messagelog.h"
 #include "testbytes.h"
 #include "testmain.h"
 
@@ -195,10 +196,15 @@ void FramesTest::scale()
 
 void FramesTest::gainBytes()
 {
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^【.*alldata\\.cpp:\\d+】 EQ增益转换： -35$"));
+    MessageLog log(MessageLog::DebugLines);
     QCOMPARE(AllData::gainToByte(-35), 85);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^【.*alldata\\.cpp:\\d+】 EQ上传转换： 255$"));
     QCOMPARE(AllData::gainFromByte(255), 135);
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(QRegularExpression("^【.*alldata\\.cpp:\\d+】 EQ增益转换： -35$").match(lines.at(0)).hasMatch(),
+             qPrintable(lines.at(0)));
+    QVERIFY2(QRegularExpression("^【.*alldata\\.cpp:\\d+】 EQ上传转换： 255$").match(lines.at(1)).hasMatch(),
+             qPrintable(lines.at(1)));
     QCOMPARE(AllData::rawToDb(135.0), 1.5f);
     QCOMPARE(AllData::rawToDb(0.0f), -12.0f);
     QCOMPARE(AllData::dbToRaw(-12.0f), 0.0f);

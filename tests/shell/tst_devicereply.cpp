@@ -71,7 +71,6 @@ private slots:
 void DeviceReplyTest::initTestCase()
 {
     // The model traces every gain it converts; that would drown the report.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
 void DeviceReplyTest::init()

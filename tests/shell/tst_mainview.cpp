@@ -88,7 +88,6 @@ private:
 void MainViewTest::initTestCase()
 {
     initResourceBundle();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
 void MainViewTest::init()

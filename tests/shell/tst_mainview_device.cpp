@@ -97,7 +97,6 @@ private:
 void MainViewDeviceTest::initTestCase()
 {
     initResourceBundle();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QVERIFY(device.start());
 }
 

@@ -9,6 +9,7 @@
 #include "modalhooks.h"
 #include "resourcebundle.h"
 #include "title.h"
+#include "messagelog.h"
 #include "testmain.h"
 
 #include <QAbstractButton>
@@ -316,8 +317,9 @@ void TestMainWindow::languageChange()
     w.setTranslator(english);
     QCoreApplication::processEvents(); // the event of the install above
 
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(QString("selected: %1").arg(language)));
+    MessageLog log(MessageLog::DebugLines);
     w.LanguageChange(language);
+    QCOMPARE(log.lines(), QStringList{QString("selected: %1").arg(language)});
     QCOMPARE(translated("取消"), cancel);
     QCOMPARE(translated("唱将"), mode2);
     QCOMPARE(storedLanguage(), language);
@@ -339,8 +341,9 @@ void TestMainWindow::failedLoadKeepsTranslations()
     // Take the translation files away, so that loading Chinese fails.
     Q_CLEANUP_RESOURCE(language);
     QVERIFY(!QFile::exists(":/language/ch.qm"));
-    QTest::ignoreMessage(QtDebugMsg, "selected: 0");
+    MessageLog log(MessageLog::DebugLines);
     w.LanguageChange(0);
+    QCOMPARE(log.lines(), QStringList{"selected: 0"});
     Q_INIT_RESOURCE(language);
 
     QCOMPARE(w.currentTranslator(), english);

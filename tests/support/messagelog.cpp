@@ -1,16 +1,21 @@
 #include "messagelog.h"
 
 #include "messageguard.h"
+#include "testenvironment.h"
 
 MessageLog::MessageLog(Kind kind)
     : kind(kind)
 {
+    if (kind == DebugLines)
+        TestEnvironment::showDebugLines(true);
     MessageGuard::attach(this);
 }
 
 MessageLog::~MessageLog()
 {
     MessageGuard::detach(this);
+    if (kind == DebugLines)
+        TestEnvironment::showDebugLines(false);
 }
 
 QStringList MessageLog::lines() const

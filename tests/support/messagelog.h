@@ -5,7 +5,9 @@
 
 // Records the messages Qt prints while it is alive, so a test can tell that
 // something (painting a widget, applying a style sheet) ran cleanly, or see
-// the debug lines the code wrote. The messages still reach the test log.
+// the debug lines the code wrote (a log of debug lines shows the panel's
+// debug lines while it lives; the tests silence them otherwise). The
+// messages still reach the test log.
 class MessageLog
 {
 public:

@@ -6,6 +6,7 @@
 #include "modalhooks.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QtTest>
 
@@ -13,6 +14,13 @@ void TestEnvironment::prepare()
 {
     // Never the machine's own ports.
     CommunicationThread::setPortLister([] { return QStringList(); });
+    showDebugLines(false);
+}
+
+void TestEnvironment::showDebugLines(bool shown)
+{
+    QLoggingCategory::setFilterRules(shown ? QStringLiteral("panel.debug=true")
+                                           : QStringLiteral("panel.debug=false"));
 }
 
 void TestEnvironment::resetModel()

@@ -11,8 +11,13 @@ class TestEnvironment
 {
 public:
     // Before the application object exists: the link's port scan sees an
-    // empty list until a test gives it ports of its own.
+    // empty list until a test gives it ports of its own, and the panel's
+    // debug lines are silenced.
     static void prepare();
+
+    // Shows or silences the panel's debug lines (the logging category
+    // "panel"), through the logging rules.
+    static void showDebugLines(bool shown);
 
     // The model back to its start values (and, with a GUI application, its
     // equaliser defaults and icon font, as the main window sets them up),

@@ -94,7 +94,7 @@ void TestMapperConnector::eachOperationMapsItsSignal()
     auto sender = makeSender(c.senderKind);
     auto other = makeSender(c.senderKind);
     QSignalMapper mapper;
-    QSignalSpy mapped(&mapper, SIGNAL(mapped(int)));
+    QSignalSpy mapped(&mapper, SIGNAL(mappedInt(int)));
     (mapperConnector.*c.operation)(sender.get(), &mapper, 7);
     (mapperConnector.*c.operation)(other.get(), &mapper, 8);
 
@@ -129,7 +129,7 @@ void TestMapperConnector::threeSlidersReportTheirOwnIds()
             mapperConnector.mapSliderValueChanged(slider, &mapper, id);
         sliders << slider;
     }
-    QSignalSpy mapped(&mapper, SIGNAL(mapped(int)));
+    QSignalSpy mapped(&mapper, SIGNAL(mappedInt(int)));
 
     for (int id = 0; id < 3; ++id) {
         mapped.clear();
@@ -151,8 +151,8 @@ void TestMapperConnector::oneEditOnTwoMappersReportsPerSignal()
     QSignalMapper upMapper;
     connector.mapEditingFinished(&edit, &finishedMapper, 4);
     connector.mapKeyPressTo(&edit, &upMapper, 4);
-    QSignalSpy finished(&finishedMapper, SIGNAL(mapped(int)));
-    QSignalSpy up(&upMapper, SIGNAL(mapped(int)));
+    QSignalSpy finished(&finishedMapper, SIGNAL(mappedInt(int)));
+    QSignalSpy up(&upMapper, SIGNAL(mappedInt(int)));
 
     QTest::keyClicks(&edit, "12");
     QTest::keyClick(&edit, Qt::Key_Return);
