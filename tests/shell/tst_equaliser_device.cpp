@@ -134,6 +134,11 @@ void EqualiserDeviceTest::init()
     image[10 + 2] = 10;
     image[0 + 1] = static_cast<char>(120 + 100);
     image[0 + 3] = 120 - 100;
+    // What a device can send that no edit here makes: effect band 2 with
+    // Q 0 and the frequency index 65535, far above the scale's 2855.
+    image[133 + 2] = 0;
+    image[136 + 4] = static_cast<char>(0xFF);
+    image[136 + 5] = static_cast<char>(0xFF);
     device.setImage(image);
     device.setBlock5(parametricBlock5());
     device.clearReceived();
@@ -208,7 +213,8 @@ void EqualiserDeviceTest::downloadFillsEveryTab()
             QCOMPARE(bandWidgetLookup.gainEdit(b, table(channel))->text(),
                      QString::number(tenths / 10.0, 'f', 1) + "dB");
             QCOMPARE(bandWidgetLookup.gainSlider(b, table(channel))->value(), (tenths + 120) / 2);
-            QVERIFY2(shown.freq[b] == float(hz), qPrintable(where));
+            // The chart keeps its bands within 20..20000 Hz.
+            QVERIFY2(shown.freq[b] == float(qMin(hz, 20000)), qPrintable(where));
             QVERIFY2(qAbs(shown.gainDb[b] - tenths / 10.0f) < 1e-4f, qPrintable(where));
             QVERIFY2(qAbs(shown.q[b] - qTimesTen / 10.0f) < 1e-4f, qPrintable(where));
         }
