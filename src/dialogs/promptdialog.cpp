@@ -2,12 +2,11 @@
 #include "ui_promptdialog.h"
 
 #include "fontsize.h"
+#include "modalhooks.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 const char *const ErrorIcon = "border-image: url(:/Image/img/error1.png);";
@@ -33,8 +32,7 @@ PromptDialog::PromptDialog(QString title, QString text, int kind, QWidget *paren
 
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setWeight(QFont::Normal);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    font.setPixelSize(pixelSizeForPoints(screen ? screen->logicalDotsPerInch() : 96.0, 11));
+    font.setPixelSize(pixelSizeForPoints(screenDotsPerInch(), 11));
     ui->label->setFont(font);
 }
 
@@ -70,6 +68,13 @@ void PromptDialog::setPromptText(QString title, QString text, int kind)
     default:
         break;
     }
+}
+
+int PromptDialog::showPrompt(QString title, QString text, int kind)
+{
+    setPromptText(title, text, kind);
+    setModal(true);
+    return ModalHooks::exec(this);
 }
 
 void PromptDialog::retranslate()

@@ -30,6 +30,13 @@ public:
     // PromptKind changes only title and text.
     void setPromptText(QString title, QString text, int kind);
 
+    // The one way its owners show it: refills it as setPromptText() does,
+    // makes it modal and runs it through ModalHooks::exec(). Returns
+    // QDialog::Accepted for OK, QDialog::Rejected for Cancel or the close
+    // button. A prompt that comes while this one is open rewrites it and
+    // returns at once.
+    int showPrompt(QString title, QString text, int kind);
+
     // Re-applies the translated button texts.
     void retranslate();
 

@@ -15,10 +15,8 @@
 #include "systemcontrol.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QScreen>
 
 namespace {
 
@@ -46,12 +44,6 @@ const char *const WaitingStyle = "color: rgb(255,140,0);";
 bool isColumn(int num)
 {
     return num >= 0 && num < ColumnCount;
-}
-
-qreal screenDpi()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
 } // namespace
@@ -279,7 +271,7 @@ void MainControl::on_pushButton_save_clicked()
     const auto done = qScopeGuard([] { AllData::CommandPending = false; });
 
     if (!linkConnected()) {
-        showPrompt(QLabel::tr("存储到电脑"), QLabel::tr("此功能在联机状态下才可使用！"), PromptError);
+        promptDialog->showPrompt(QLabel::tr("存储到电脑"), QLabel::tr("此功能在联机状态下才可使用！"), PromptError);
         return;
     }
     // The dialog adds the suffix itself, before it asks whether to replace
@@ -298,7 +290,7 @@ void MainControl::on_pushButton_save_clicked()
         showMessage(QLabel::tr("数据保存中，出现未知错误!"));
         return;
     }
-    showPrompt(QLabel::tr("保存数据"), QLabel::tr("数据保存完成"), PromptDone);
+    promptDialog->showPrompt(QLabel::tr("保存数据"), QLabel::tr("数据保存完成"), PromptDone);
 }
 
 void MainControl::on_pushButton_outDevice_clicked()
@@ -309,7 +301,7 @@ void MainControl::on_pushButton_outDevice_clicked()
     const auto done = qScopeGuard([] { AllData::CommandPending = false; });
 
     if (!linkConnected()) {
-        showPrompt(QLabel::tr("从电脑调用"), QLabel::tr("此功能在联机状态下才可使用！"), PromptError);
+        promptDialog->showPrompt(QLabel::tr("从电脑调用"), QLabel::tr("此功能在联机状态下才可使用！"), PromptError);
         return;
     }
     const QString name = ModalHooks::getOpenFileName(
@@ -318,7 +310,7 @@ void MainControl::on_pushButton_outDevice_clicked()
         return;
     // The link can drop while the file dialog is open.
     if (!linkConnected()) {
-        showPrompt(QLabel::tr("从电脑调用"), QLabel::tr("此功能在联机状态下才可使用！"), PromptError);
+        promptDialog->showPrompt(QLabel::tr("从电脑调用"), QLabel::tr("此功能在联机状态下才可使用！"), PromptError);
         return;
     }
 
@@ -334,7 +326,7 @@ void MainControl::on_pushButton_outDevice_clicked()
     AllData::loadImage(image);
     send(DeviceMessage::imageLoad());
     emit refreshData();
-    showPrompt(QLabel::tr("从电脑调用"), QLabel::tr("参数导入完成！"), PromptDone);
+    promptDialog->showPrompt(QLabel::tr("从电脑调用"), QLabel::tr("参数导入完成！"), PromptDone);
 }
 
 void MainControl::on_pushButton_systemSet_clicked()
@@ -398,7 +390,7 @@ void MainControl::setGlyphTexts()
 
 void MainControl::setFontSize()
 {
-    const qreal dpi = screenDpi();
+    const qreal dpi = screenDotsPerInch();
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setWeight(QFont::Normal);
     font.setPixelSize(pixelSizeForPoints(dpi, 12));
@@ -448,13 +440,6 @@ bool MainControl::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->pushButton_conn && event->type() == QEvent::Resize)
         squareConnectButton();
     return QWidget::eventFilter(watched, event);
-}
-
-void MainControl::showPrompt(const QString &title, const QString &text, int kind)
-{
-    promptDialog->setPromptText(title, text, kind);
-    promptDialog->setModal(true);
-    ModalHooks::exec(promptDialog);
 }
 
 void MainControl::showMessage(const QString &text)

@@ -75,7 +75,6 @@ private:
     void setMuteGlyph(int num, int volume);
     void setGlyphTexts();
     void squareConnectButton();
-    void showPrompt(const QString &title, const QString &text, int kind);
     void showMessage(const QString &text);
     bool linkConnected() const;
     QList<QPushButton *> modeButtons() const;

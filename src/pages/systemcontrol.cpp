@@ -3,14 +3,11 @@
 
 #include "alldata.h"
 #include "fontsize.h"
-#include "modalhooks.h"
 #include "plainintvalidator.h"
 #include "promptdialog.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -186,10 +183,9 @@ void SystemControl::on_pushButton_reset_clicked()
 {
     if (noSend)
         return;
-    promptDialog->setPromptText(QLabel::tr("恢复出厂设置！"), QLabel::tr("是否恢复出厂设置？"),
-                                PromptQuestion);
-    promptDialog->setModal(true);
-    if (ModalHooks::exec(promptDialog) != QDialog::Accepted)
+    if (promptDialog->showPrompt(QLabel::tr("恢复出厂设置！"), QLabel::tr("是否恢复出厂设置？"),
+                                 PromptQuestion)
+        != QDialog::Accepted)
         return;
     send(DeviceMessage::factoryReset());
 }
@@ -220,8 +216,7 @@ void SystemControl::retranslate()
 
 void SystemControl::setFontSize()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    const qreal dpi = screenDotsPerInch();
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setWeight(QFont::Normal);
 

@@ -7,7 +7,6 @@
 #include "devicemessage.h"
 #include "maincontrol.h"
 #include "mainform.h"
-#include "modalhooks.h"
 #include "promptdialog.h"
 #include "title.h"
 
@@ -145,7 +144,7 @@ void MainView::CommunicationCheckout(int num)
         // end as its completion.
         AllData::FactoryResetPending = false;
         showNotConnected(QLabel::tr("设备未连接"));
-        showPrompt(QLabel::tr("设备没反应了！"), QLabel::tr("USB接口已断开！"), PromptError);
+        prompt->showPrompt(QLabel::tr("设备没反应了！"), QLabel::tr("USB接口已断开！"), PromptError);
         break;
     case SerialNoReply:
         AllData::CommandPending = false;
@@ -154,7 +153,7 @@ void MainView::CommunicationCheckout(int num)
         // matches the indicator and the next connect opens it anew.
         emit CommunicationClose();
         showNotConnected(QLabel::tr("设备未连接"));
-        showPrompt(QLabel::tr("设备没反应了！"),
+        prompt->showPrompt(QLabel::tr("设备没反应了！"),
                    QLabel::tr("请检查设备状态以及USB接口是否松动，并重复当前操作以确保通讯正常！"),
                    PromptError);
         break;
@@ -162,14 +161,14 @@ void MainView::CommunicationCheckout(int num)
         AllData::CommandPending = false;
         AllData::FactoryResetPending = false;
         showNotConnected(QLabel::tr("设备未连接"));
-        showPrompt(QLabel::tr("连接设备失败！"),
+        prompt->showPrompt(QLabel::tr("连接设备失败！"),
                    QLabel::tr("连接设备失败！请检查数据连接线是否接好，以及软件版本是否与设备配套！"),
                    PromptError);
         break;
     case NetFailed:
         AllData::CommandPending = false;
         AllData::FactoryResetPending = false;
-        showPrompt(QLabel::tr("连接设备失败！"),
+        prompt->showPrompt(QLabel::tr("连接设备失败！"),
                    QLabel::tr("连接设备失败！请检查网络是否状态良好，以及软件版本是否与设备配套！"),
                    PromptError);
         break;
@@ -177,7 +176,7 @@ void MainView::CommunicationCheckout(int num)
         AllData::CommandPending = false;
         AllData::FactoryResetPending = false;
         emit CommunicationClose();
-        showPrompt(QLabel::tr("设备没反应了！"),
+        prompt->showPrompt(QLabel::tr("设备没反应了！"),
                    QLabel::tr("请检查网络状态以及设备状态，并重复当前操作以确保通讯正常！"),
                    PromptError);
         break;
@@ -201,7 +200,7 @@ void MainView::CommunicationData(QByteArray chunk)
         break;
     case DeviceReply::EffectModeRecalled:
         pages.at(ChannelEffect)->refresh();
-        showPrompt(QLabel::tr("调用完成！"), QLabel::tr("效果模式调用完成！"), PromptDone);
+        prompt->showPrompt(QLabel::tr("调用完成！"), QLabel::tr("效果模式调用完成！"), PromptDone);
         break;
     case DeviceReply::FactoryResetStarted:
         firstDataTimer->start(FactoryRecallDelayMs);
@@ -209,30 +208,30 @@ void MainView::CommunicationData(QByteArray chunk)
     case DeviceReply::ModeRecalled:
         refreshPages();
         if (AllData::Language == 0)
-            showPrompt(QStringLiteral("調用完成！"), QStringLiteral("調用模式完成！"), PromptDone);
+            prompt->showPrompt(QStringLiteral("調用完成！"), QStringLiteral("調用模式完成！"), PromptDone);
         else if (AllData::Language == 1)
-            showPrompt(QLabel::tr("Load！"), QStringLiteral("Load User Mode complete!"), PromptDone);
+            prompt->showPrompt(QLabel::tr("Load！"), QStringLiteral("Load User Mode complete!"), PromptDone);
         break;
     case DeviceReply::ModeStored:
-        showPrompt(QLabel::tr("保存完成！"), QLabel::tr(" 保存完成！"), PromptDone);
+        prompt->showPrompt(QLabel::tr("保存完成！"), QLabel::tr(" 保存完成！"), PromptDone);
         break;
     case DeviceReply::FactoryRestored:
         refreshPages();
         if (AllData::Language == 0)
-            showPrompt(QStringLiteral("恢复成功！"), QStringLiteral("成功恢复出厂设置！"), PromptDone);
+            prompt->showPrompt(QStringLiteral("恢复成功！"), QStringLiteral("成功恢复出厂设置！"), PromptDone);
         else
-            showPrompt(QStringLiteral("Restore success！"),
+            prompt->showPrompt(QStringLiteral("Restore success！"),
                        QStringLiteral("succeed restore factory setting！"), PromptDone);
         break;
     case DeviceReply::DownloadComplete:
         refreshPages();
         if (CommunicationThread::getInstance()->linkType == LinkSerial)
             showConnected();
-        showPrompt(QLabel::tr("连接完成！"), QLabel::tr("     设备连接完成！"), PromptDone);
+        prompt->showPrompt(QLabel::tr("连接完成！"), QLabel::tr("     设备连接完成！"), PromptDone);
         break;
     case DeviceReply::NoResponse:
         // The reply came short; the user repeats the recall.
-        showPrompt(QLabel::tr("设备没反应了！"),
+        prompt->showPrompt(QLabel::tr("设备没反应了！"),
                    QLabel::tr("请检查设备状态以及USB接口是否松动，并重复当前操作以确保通讯正常！"),
                    PromptError);
         break;
@@ -255,13 +254,6 @@ void MainView::showConnected()
 {
     ui->widget_MainControl->showConnectState(QString::fromLatin1(kOnImage), QLabel::tr("已连接"),
                                              QString::fromLatin1(kConnectedStyle));
-}
-
-void MainView::showPrompt(const QString &title, const QString &text, int kind)
-{
-    prompt->setPromptText(title, text, kind);
-    prompt->setModal(true);
-    ModalHooks::exec(prompt);
 }
 
 void MainView::resizeEvent(QResizeEvent *event)

@@ -63,9 +63,6 @@ private:
     void requestBlock(int block);
     void showNotConnected(const QString &text);
     void showConnected();
-    // Refills the one prompt dialog and runs it modally. A prompt that comes
-    // while another is open rewrites the open one and returns at once.
-    void showPrompt(const QString &title, const QString &text, int kind);
 
     Ui::MainView *ui;
     PromptDialog *prompt;

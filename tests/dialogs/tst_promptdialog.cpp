@@ -183,14 +183,29 @@ void TestPromptDialog::fontFollowsScreenResolution()
 
 void TestPromptDialog::execThroughSeam()
 {
+    // Showing a prompt refills it, makes it modal and runs it through the
+    // seam, whose answer it returns.
     PromptDialog d("t", "x", PromptError, nullptr);
     QDialog *seen = nullptr;
+    bool modal = false;
+    QString text;
+    bool cancelShown = false;
     ModalHooks::dialogHook = [&](QDialog *dialog) {
         seen = dialog;
+        modal = dialog->isModal();
+        text = label(d)->text();
+        cancelShown = !cancel(d)->isHidden();
         return int(QDialog::Rejected);
     };
-    QCOMPARE(ModalHooks::exec(&d), int(QDialog::Rejected));
+    QCOMPARE(d.showPrompt("q", "sure?", PromptQuestion), int(QDialog::Rejected));
     QCOMPARE(seen, &d);
+    QVERIFY(modal);
+    QCOMPARE(text, QString("sure?"));
+    QCOMPARE(d.windowTitle(), QString("q"));
+    QVERIFY(cancelShown);
+    ModalHooks::dialogHook = [](QDialog *) { return int(QDialog::Accepted); };
+    QCOMPARE(d.showPrompt("e", "failed", PromptError), int(QDialog::Accepted));
+    QVERIFY(cancel(d)->isHidden());
 }
 
 void TestPromptDialog::execAnswersWithItsButtons_data()
@@ -207,10 +222,8 @@ void TestPromptDialog::execAnswersWithItsButtons()
     QFETCH(int, result);
     // No hook: the real modal loop runs and the form's buttons end it.
     PromptDialog d("t", "x", PromptError, nullptr);
-    d.setPromptText("q", "sure?", PromptQuestion);
-    d.setModal(true);
     QTimer::singleShot(50, &d, [&] { (pressOk ? ok(d) : cancel(d))->click(); });
-    QCOMPARE(ModalHooks::exec(&d), result);
+    QCOMPARE(d.showPrompt("q", "sure?", PromptQuestion), result);
 }
 
 void TestPromptDialog::layerIsTranslucent()
