@@ -7,16 +7,23 @@
 //  - an edit that sends sends only its field's own ByteValue message, with
 //    the value the model now holds, which is the number the field shows
 //    (as its validator reads it) and lies in the validator's range;
+//  - a band table's field sends only its band's message, with the band's
+//    values as the model now holds them, and shows the value it stored,
+//    which lies in the field's range;
 //  - besides the field's own value only the values its entry names may
 //    move (a lower maximum pulls a volume down), and every rule of the
 //    pages still holds.
 // A new field is one line in fields(); a new rule one line in rules().
 
 #include "alldata.h"
+#include "bandvalues.h"
+#include "bandwidgetlookup.h"
 #include "deviceaddress.h"
 #include "devicemessage.h"
+#include "form1.h"
 #include "fuzzapplication.h"
 #include "maincontrol.h"
+#include "mainview.h"
 #include "testenvironment.h"
 #include "modelsnapshot.h"
 #include "mylineedit.h"
@@ -40,13 +47,26 @@ constexpr int MaxTyped = 24;
 PanelFixture *panel = nullptr;
 ModelSnapshot *startState = nullptr;
 
+// A band table's field: the band's value it edits in a channel's record,
+// how the field shows it (the unit, and model steps per unit) and its range.
+struct BandValue {
+    int channel = -1;
+    int band = 0;
+    float (EqChannelRecord::*values)[MaxBands] = nullptr;
+    const char *unit = "";
+    float perUnit = 1;
+    float low = 0;
+    float high = 0;
+};
+
 struct TypedField {
     const char *name;
     std::function<QLineEdit *()> edit;
-    int *value; // the model value the field edits
-    int group;  // address of the field's ByteValue message
+    int *value; // the model value the field edits (none for a band field)
+    int group;  // address of the field's ByteValue message, or its band group
     int item;
     std::vector<int *> alsoMoves;
+    BandValue band = {};
 };
 
 struct Rule {
@@ -64,6 +84,13 @@ SystemControl *settings()
     return panel->settings();
 }
 
+// The form of the band table on a channel's tab.
+const Ui_Form1 *bandTable(int channel)
+{
+    const QWidget *tab = panel->view()->findChild<QWidget *>(QStringLiteral("tab_%1").arg(channel));
+    return tab->findChild<Form1 *>()->ui;
+}
+
 const std::vector<TypedField> &fields()
 {
     static const std::vector<TypedField> list = {
@@ -76,6 +103,9 @@ const std::vector<TypedField> &fields()
         {"music power-on volume", [] { return settings()->lineEdit(3); }, &AllData::MusicPowerOnVolume, GroupSystem, SystemItemMusicPowerOnVolume, {}},
         {"microphone power-on volume", [] { return settings()->lineEdit(4); }, &AllData::MicPowerOnVolume, GroupSystem, SystemItemMicPowerOnVolume, {}},
         {"effect power-on volume", [] { return settings()->lineEdit(5); }, &AllData::EffectPowerOnVolume, GroupSystem, SystemItemEffectPowerOnVolume, {}},
+        {"music band 2 frequency", [] { return bandWidgetLookup.freqEdit(1, bandTable(ChannelMusic)); }, nullptr, GroupMusic, 0, {}, {ChannelMusic, 1, &EqChannelRecord::freq, "Hz", 1, 20, 20000}},
+        {"music band 2 Q", [] { return bandWidgetLookup.qEdit(1, bandTable(ChannelMusic)); }, nullptr, GroupMusic, 0, {}, {ChannelMusic, 1, &EqChannelRecord::q, "", 1, 0.3f, 15}},
+        {"music band 2 gain", [] { return bandWidgetLookup.gainEdit(1, bandTable(ChannelMusic)); }, nullptr, GroupMusic, 0, {}, {ChannelMusic, 1, &EqChannelRecord::gain, "dB", 10, -120, 120}},
     };
     return list;
 }
@@ -118,6 +148,33 @@ void typeKeys(QWidget *widget, const QString &text)
     }
 }
 
+// What a band field's edit that sent must have done.
+void requireBandEdit(const TypedField &field, const QLineEdit *edit, const ModelSnapshot &before,
+                     const ModelSnapshot &after, const QString &where)
+{
+    const BandValue &b = field.band;
+    const EqChannelRecord &record = AllData::EqChannels[b.channel];
+    const float stored = (record.*b.values)[b.band];
+    const DeviceMessage wanted = DeviceMessage::eqBand(field.group, b.band, record.q[b.band], record.gain[b.band],
+                                                       BandValues::wholeHz(record.freq[b.band]));
+    for (const DeviceMessage &m : qAsConst(panel->sent)) {
+        FuzzApplication::require(m.flag == wanted.flag && m.frame == wanted.frame,
+                                 where + QStringLiteral("sent %1").arg(QString::fromLatin1(m.frame.toHex(' '))));
+    }
+    const QString unit = QLatin1String(b.unit);
+    const QString text = edit->text();
+    bool number = false;
+    const double shown = text.left(text.size() - unit.size()).toDouble(&number) * b.perUnit;
+    FuzzApplication::require(text.endsWith(unit) && number && qAbs(shown - stored) <= 1e-4 * qMax(1.0, qAbs(shown)),
+                             where + QStringLiteral("the field shows \"%1\", the model holds %2").arg(text).arg(stored));
+    FuzzApplication::require(stored >= b.low && stored <= b.high,
+                             where + QStringLiteral("%1 is outside the field's range").arg(stored));
+    ModelSnapshot allowed = before;
+    (allowed.records[b.channel].*b.values)[b.band] = stored;
+    const QString difference = after.differenceFrom(allowed);
+    FuzzApplication::require(difference.isEmpty(), where + difference);
+}
+
 // Types the keys and then Return; what Return finishes is checked.
 void finishEdit(const TypedField &field, const QString &keys)
 {
@@ -136,6 +193,8 @@ void finishEdit(const TypedField &field, const QString &keys)
     if (panel->sent.isEmpty()) {
         const QString difference = after.differenceFrom(before);
         FuzzApplication::require(difference.isEmpty(), where + QStringLiteral("nothing sent, yet ") + difference);
+    } else if (field.band.values) {
+        requireBandEdit(field, edit, before, after, where);
     } else {
         const DeviceMessage wanted = DeviceMessage::byteValue(field.group, field.item, *field.value);
         for (const DeviceMessage &m : qAsConst(panel->sent)) {

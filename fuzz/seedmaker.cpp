@@ -146,6 +146,16 @@ void typedSeeds()
             lines += char(field) + t + '\n';
         write("typedfields", QStringLiteral("field-%1").arg(field), lines);
     }
+    // The band table's frequency, Q and gain fields, fields 9 to 11 of 12,
+    // named by 21 to 23: the byte 10 would end the line.
+    const QList<QByteArray> band{"1000Hz", "1000hz", "1000.5", "25000", "5", "2.5", "0.1", "20",
+                                 "-2.5dB", "1.25", "3.", "1e3", "abc", ""};
+    for (int field = 9; field < 12; ++field) {
+        QByteArray lines;
+        for (const QByteArray &t : band)
+            lines += char(field + 12) + t + '\n';
+        write("typedfields", QStringLiteral("field-%1").arg(field), lines);
+    }
     // A maximum lowered under a volume, then the volume typed above it.
     write("typedfields", "maximum-then-volume", bytes({0}) + "40\n" + bytes({3}) + "10\n"
                                                     + bytes({0}) + "30\n" + bytes({6}) + "20\n");
