@@ -5,6 +5,7 @@
 #include "bandwidgetlookup.h"
 #include "chartview.h"
 #include "devicemessage.h"
+#include "eqaddress.h"
 #include "dslider.h"
 #include "form1ui.h"
 #include "mapperconnector.h"
@@ -18,14 +19,6 @@
 namespace {
 
 using FlagScope = PagePattern::FlagScope;
-
-// Band frames go to the channel's device group.
-int deviceGroup(int channel)
-{
-    static const int groups[ChannelCount] = {GroupMusic, GroupMic, GroupEffect, GroupCentre,
-                                             GroupSub};
-    return groups[channel];
-}
 
 // The look a field has while it cannot be edited: graphic mode, and the same
 // under the normal and the highlighted look, so a disabled field stays grey.
@@ -268,7 +261,7 @@ void Form1::sendBand(int band)
     if (refreshing)
         return;
     const EqChannelRecord &r = record();
-    const DeviceMessage message = DeviceMessage::eqBand(deviceGroup(channel), band, r.q[band],
+    const DeviceMessage message = DeviceMessage::eqBand(EqAddress::of(channel).group, band, r.q[band],
                                                         r.gain[band], BandValues::wholeHz(r.freq[band]));
     emit CommunicationWrite(message.flag, message.frame);
 }
