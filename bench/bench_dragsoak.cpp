@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
 {
     initResourceBundle();
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("panel.debug=false"));
     int seconds = 60;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0)

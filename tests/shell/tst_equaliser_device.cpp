@@ -113,7 +113,6 @@ private:
 void EqualiserDeviceTest::initTestCase()
 {
     initResourceBundle();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QVERIFY(device.start());
 }
 
