@@ -18,6 +18,9 @@ declare -A DEFAULT_RUNS=(
   [devicereply]=1000000
   [paramfile]=100000
   [typedfields]=100000
+  [replymatch]=10000000
+  [chartmath]=1000000
+  [chart]=20000
 )
 
 SANITIZE_DIR=${SANITIZE_DIR:-build-asan}

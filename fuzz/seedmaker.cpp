@@ -7,6 +7,8 @@
 
 #include "alldata.h"
 #include "devicemessage.h"
+#include "eqchartparams.h"
+#include "filtertype.h"
 #include "fakedeviceserver.h"
 #include "testenvironment.h"
 
@@ -14,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -161,6 +166,103 @@ void typedSeeds()
                                                     + bytes({0}) + "30\n" + bytes({6}) + "20\n");
 }
 
+// Reply matching: the marker's kind and parameters as the target reads
+// them, then the device's answer in reads of the given lengths.
+QByteArray matchSeed(const QByteArray &marker, const QByteArray &answer, QList<int> cuts)
+{
+    QByteArray out = marker;
+    int from = 0;
+    cuts << answer.size();
+    for (int cut : cuts) {
+        const QByteArray read = answer.mid(from, cut - from);
+        out += char(read.size()) + read;
+        from = cut;
+    }
+    return out;
+}
+
+void matchSeeds(const QByteArray &image)
+{
+    const auto answer = [&image](const DeviceMessage &m) {
+        return FakeDeviceServer::replyTo(m.frame, image, block5());
+    };
+    write("replymatch", "parameter", matchSeed(bytes({0, 3, 4}), answer(DeviceMessage::byteValue(3, 4, 12)), {}));
+    write("replymatch", "block-3-in-two-reads", matchSeed(bytes({1, 3}), answer(DeviceMessage::blockRead(3)), {20}));
+    write("replymatch", "block-1-broken-off", matchSeed(bytes({1, 1}), answer(DeviceMessage::blockRead(1)).left(60), {}));
+    write("replymatch", "mode-recall-in-three-reads",
+          matchSeed(bytes({2, 6}), answer(DeviceMessage::modeRecall(6)), {3, 100}));
+    write("replymatch", "effect-mode", matchSeed(bytes({3, 1}), answer(DeviceMessage::effectModeSelect(4)), {}));
+    write("replymatch", "image-load-after-stray-bytes",
+          matchSeed(bytes({4}), bytes({0x00, 0x35, 0x82}) + answer(DeviceMessage::imageLoad()), {3}));
+    write("replymatch", "link-open", matchSeed(bytes({5}), answer(DeviceMessage::linkOpen()), {}));
+    write("replymatch", "factory-reset-answered-twice",
+          matchSeed(bytes({7}), answer(DeviceMessage::factoryReset()).repeated(2), {4}));
+    write("replymatch", "any-marker", matchSeed(bytes({8, 3, 0x35, 0x82, 0x07, 0x01}), bytes({0x35, 0x82, 0x07, 0x01}), {}));
+}
+
+// The chart's values of one channel as the model's bridge hands them over.
+EqChartParams chartParams(int channel)
+{
+    const EqChannelRecord &rec = AllData::EqChannels[channel];
+    EqChartParams p{};
+    for (int b = 0; b < MaxBands; ++b) {
+        p.freq[b] = rec.freq[b];
+        p.gainDb[b] = rec.gain[b] / 10;
+        p.q[b] = rec.q[b];
+    }
+    p.hpfFreq = rec.hpfFreq;
+    p.lpfFreq = rec.lpfFreq;
+    p.hpfType = Butterworth12;
+    p.lpfType = Butterworth12;
+    p.bandCount = rec.bandCount;
+    return p;
+}
+
+QByteArray wordsOf(const EqChartParams &p)
+{
+    return QByteArray(reinterpret_cast<const char *>(&p), sizeof p);
+}
+
+// The values no input from outside should reach the painter as: a Q of 0,
+// not a number, infinities, frequencies far off the scale.
+EqChartParams unusable(EqChartParams p)
+{
+    p.q[0] = 0;
+    p.gainDb[1] = std::numeric_limits<float>::quiet_NaN();
+    p.freq[2] = 1e9f;
+    p.q[3] = std::numeric_limits<float>::infinity();
+    p.freq[4] = -5;
+    p.gainDb[5] = -std::numeric_limits<float>::infinity();
+    p.hpfFreq = std::numeric_limits<float>::quiet_NaN();
+    p.lpfFreq = 0;
+    p.hpfType = LinkwitzRiley48;
+    p.lpfType = 77;
+    return p;
+}
+
+void chartSeeds()
+{
+    // Size 710 x 245, dB +12..-24, +12 at the top, as the pages lay it out.
+    const QByteArray layout = bytes({0xC6, 0x02, 0xF5, 0x00, 12, -24, 12});
+    varyModel();
+    const EqChartParams music = chartParams(ChannelMusic);
+    write("chartmath", "music", wordsOf(music) + layout);
+    write("chartmath", "unusable-values", wordsOf(unusable(music)) + layout);
+    write("chartmath", "tiny-plot", wordsOf(chartParams(ChannelSub)) + bytes({40, 0, 35, 0, 12, -24, 12}));
+
+    // Operations (see the chart target): select band 2 and drag it, wheel,
+    // right-drag its Q, take a handle, feed the model's record from device
+    // bytes with a Q byte 0 and a frequency index 0xFFFF, shrink the chart.
+    QByteArray ops = bytes({1, 3, 10, 0x40, 0x01, 0x50, 0x00, 0, 11, 0x80, 0x01, 0x30, 0x00, 0,
+                            13, 0x78, 0x00, 10, 0x40, 0x01, 0x50, 0x00, 1, 11, 0x60, 0x01, 0x50,
+                            0x00, 1, 12, 0, 0, 0, 0, 0, 1, 32, 17, 0, 0x00, 0x01, 22, 8});
+    for (int b = 0; b < 10; ++b)
+        ops += bytes({120 + b, b == 3 ? 0 : 10 + b, b == 5 ? 0xFF : 0x02, b == 5 ? 0xFF : 0x10});
+    ops += bytes({10, 0x0B, 0x28, 1, 1, 0, 0, 0x28, 0x00, 0x23, 0x00, 1, 5});
+    write("chart", "edits", wordsOf(music) + ops);
+    write("chart", "unusable-values", wordsOf(unusable(music)) + bytes({1, 1, 4, 0, 0, 0, 0, 13, 0x88, 0xFF}));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -177,5 +279,7 @@ int main(int argc, char **argv)
     replySeeds(image);
     fileSeeds(image);
     typedSeeds();
+    matchSeeds(image);
+    chartSeeds();
     return failed ? 1 : 0;
 }
