@@ -38,13 +38,13 @@ if(VM_SANITIZE)
   add_compile_options(${VM_SANITIZER_FLAGS} -O1)
   add_link_options(${VM_SANITIZER_FLAGS})
 
-  # Full stacks at every allocation: slower, but a leak's whole stack is
-  # what its suppression (cmake/lsan.supp) is matched against.
+  # Allocations keep the quick unwinder's stacks: full ones made the suite
+  # six times slower; cmake/lsan.supp is written for the short ones.
   set(VM_ASAN_OPTIONS "halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1")
   set(VM_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1")
   set(VM_LSAN_OPTIONS "suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
   set(VM_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=${VM_ASAN_OPTIONS}:fast_unwind_on_malloc=0"
+    "ASAN_OPTIONS=${VM_ASAN_OPTIONS}"
     "UBSAN_OPTIONS=${VM_UBSAN_OPTIONS}"
     "LSAN_OPTIONS=${VM_LSAN_OPTIONS}")
 endif()

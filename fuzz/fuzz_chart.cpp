@@ -15,7 +15,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "fuzzapplication.h"
-#include "modelreset.h"
+#include "testenvironment.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -208,7 +208,7 @@ void check(const Chartview &chart, int op, const QVector<GEQ_Param> &reports)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzApplication::start();
-    ModelReset::resetAll();
+    TestEnvironment::resetModel();
     FuzzApplication::failOnWarnings();
     return 0;
 }
