@@ -58,6 +58,10 @@ void EchoPanel::wireRows(QObject *panel, const QList<HSlider *> &rowSliders,
 {
     sliders = rowSliders;
     labels = rowLabels;
+    // The form's "0" is no value of every row (an echo delay of index 0 is
+    // 12 ms): each label starts with what its slider stands for.
+    for (int i = 0; i < sliders.size(); ++i)
+        labels.at(i)->setText(displayText(displays.at(i), sliders.at(i)->value()));
     mapper = std::make_unique<QSignalMapper>();
     for (int i = 0; i < sliders.size(); ++i)
         mapperConnector.mapSliderValueChanged(sliders.at(i), mapper.get(), i);

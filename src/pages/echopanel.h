@@ -56,8 +56,9 @@ protected:
     EchoPanel(Emitter emitter, int *values, int firstItem, const QList<Display> &displays);
     ~EchoPanel();
 
-    // Takes the form's rows, in parameter order, and wires each slider to
-    // the panel's Slider_slot(int) under its parameter index.
+    // Takes the form's rows, in parameter order, shows each slider's value
+    // in its label and wires each slider to the panel's Slider_slot(int)
+    // under its parameter index.
     void wireRows(QObject *panel, const QList<HSlider *> &rowSliders,
                   const QList<QLabel *> &rowLabels);
 

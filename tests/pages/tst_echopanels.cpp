@@ -154,6 +154,10 @@ void TestEchoPanels::refreshBoundsAndSendsNothing()
     echoEcho->refresh();
     QVERIFY(echoEchoWrites->isEmpty());
     QCOMPARE(echoEcho->slider(2)->value(), 40);
+    // A delay the device reports as index 0 reads as its 12 ms, although
+    // its slider did not move.
+    QCOMPARE(AllData::Effect1Values[1], 0);
+    QCOMPARE(echoEcho->valueLabel(1)->text(), QStringLiteral("12ms"));
     QCOMPARE(AllData::Effect1Values[8], 200);
     QCOMPARE(AllData::Effect1Values[9], 201);
 
@@ -177,14 +181,19 @@ void TestEchoPanels::form_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QList<int>>("maxima");
+    // What each value label shows before any refresh: the sliders stand at
+    // 0, and an echo delay of index 0 is 12 ms.
+    QTest::addColumn<QStringList>("shown");
     QTest::newRow("Echo + Echo") << 1
         << QStringList{"Echo-A Rep", "Echo-A Dly", "Echo-A Vol", "Echo-B Vol", "Echo-B H_Cut",
                        "Echo-B L/R", "Echo-B Rep", "Echo-B Dly"}
-        << QList<int>{15, 15, 80, 80, 100, 127, 100, 127};
+        << QList<int>{15, 15, 80, 80, 100, 127, 100, 127}
+        << QStringList{"0", "12ms", "0", "0", "0", "0", "0", "0ms"};
     QTest::newRow("Echo + Rev") << 2
         << QStringList{"Echo Rep", "Echo Dly", "Echo Vol", "REV Vol", "REV 1 Time", "REV 2 Time",
                        "REV 3 Time", "REV Dly", "REV H_Cut1", "REV H_Cut2"}
-        << QList<int>{15, 15, 80, 80, 60, 60, 60, 40, 100, 100};
+        << QList<int>{15, 15, 80, 80, 60, 60, 60, 40, 100, 100}
+        << QStringList{"0", "12ms", "0", "0", "0s", "0s", "0s", "0ms", "0", "0"};
 }
 
 void TestEchoPanels::form()
@@ -192,6 +201,7 @@ void TestEchoPanels::form()
     QFETCH(int, which);
     QFETCH(QStringList, titles);
     QFETCH(QList<int>, maxima);
+    QFETCH(QStringList, shown);
     QWidget *widget = which == 1 ? static_cast<QWidget *>(echoEcho.get()) : echoRev.get();
     QCOMPARE(widget->objectName(), which == 1 ? QStringLiteral("mode_effect1") : QStringLiteral("mode_effect2"));
     QCOMPARE(widget->size(), QSize(510, 164));
@@ -207,7 +217,7 @@ void TestEchoPanels::form()
         QCOMPARE(slider->maximum(), maxima.at(index));
         QCOMPARE(slider->orientation(), Qt::Horizontal);
         QCOMPARE(panel(which)->valueLabel(index)->objectName(), QStringLiteral("label_%1").arg(index + 1));
-        QCOMPARE(panel(which)->valueLabel(index)->text(), QStringLiteral("0"));
+        QCOMPARE(panel(which)->valueLabel(index)->text(), shown.at(index));
         QCOMPARE(widget->findChild<QLabel *>(QStringLiteral("label_%1").arg(111 + index))->text(),
                  titles.at(index));
     }
