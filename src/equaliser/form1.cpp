@@ -49,13 +49,6 @@ QString sliderLook(const char *handleImage, int handleHeight)
         .arg(handleHeight);
 }
 
-QDebug debugLine(int line)
-{
-    // The band table's lines give file and line each in brackets of their own.
-    return QMessageLogger(__FILE__, line, nullptr, panelDebug().categoryName()).debug(panelDebug()).noquote()
-           << QStringLiteral("【%1】【%2】").arg(QStringLiteral(__FILE__)).arg(line);
-}
-
 } // namespace
 
 Form1::Form1(int channel, QWidget *parent)
@@ -213,7 +206,7 @@ void Form1::showActiveBands()
 void Form1::refresh()
 {
     const float effectGain = AllData::EqChannels[ChannelEffect].gain[0];
-    debugLine(__LINE__) << "Eq更新值：" << effectGain << QString::number(double(effectGain), 'f', 1)
+    markedDebug(__FILE__, __LINE__) << "Eq更新值：" << effectGain << QString::number(double(effectGain), 'f', 1)
                         << (double(effectGain) + 12) * 10 * 0.5;
     FlagScope scope(refreshing);
     const EqChannelRecord &r = record();
@@ -296,11 +289,11 @@ void Form1::LineEdit_QValue_slot(int num)
 void Form1::LineEdit_Gain_slot(int num)
 {
     MyLineEdit *edit = bandWidgetLookup.gainEdit(num, ui);
-    debugLine(__LINE__) << "Eq键入1：" << edit->text();
+    markedDebug(__FILE__, __LINE__) << "Eq键入1：" << edit->text();
     int tenths = 0;
     const bool isNumber = BandValues::typedGain(edit->text(), &tenths);
     if (isNumber)
-        debugLine(__LINE__) << "Eq键入2：" << tenths;
+        markedDebug(__FILE__, __LINE__) << "Eq键入2：" << tenths;
     if (settingGainEdit || updatingFromChart)
         return;
     if (!isNumber) {
@@ -326,7 +319,7 @@ void Form1::LineSlider_Gain_slot(int num)
     record().gain[num] = float(tenths);
     if (settingSlider || updatingFromChart)
         return;
-    debugLine(__LINE__) << "Eq增益1：" << value << tenths << record().gain[num] << channel << num;
+    markedDebug(__FILE__, __LINE__) << "Eq增益1：" << value << tenths << record().gain[num] << channel << num;
     {
         FlagScope scope(settingGainEdit);
         bandWidgetLookup.gainEdit(num, ui)->setText(BandValues::gainText(float(tenths)));

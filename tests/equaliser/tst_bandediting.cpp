@@ -4,6 +4,7 @@
 // link; a refused entry none of them.
 
 #include "bandtablefixture.h"
+#include "messagelog.h"
 #include "testmain.h"
 
 #include <QLabel>
@@ -72,6 +73,7 @@ private slots:
     void focusMoves();
     void leavingAfterRefreshSendsOnce();
     void movingToAnotherBand();
+    void debugLines();
 
 private:
     // The music table with the edited band at its start values.
@@ -433,6 +435,33 @@ void TestBandEditing::movingToAnotherBand()
     const QImage slider4 = table.slider(4)->grab().toImage();
     QVERIFY(pixelsNear(slider4, HandleUnlit) > 0);
     QCOMPARE(pixelsNear(slider4, HandleLit), 0);
+}
+
+void TestBandEditing::debugLines()
+{
+    BandTable table(ChannelMusic);
+    startValues(table);
+    AllData::EqChannels[ChannelEffect].gain[0] = -35;
+    MessageLog log(MessageLog::DebugLines);
+
+    table.form->refresh();
+    table.field(GainField, Band)->setText("3dB");
+    QTest::keyClick(table.field(GainField, Band), Qt::Key_Return);
+    table.slider(Band)->setValue(77);
+
+    // Each begins with where it was written, then the values the table
+    // worked with: the effect channel's first gain for a refresh, the text
+    // and the tenths read from it for an entry, and for the slider its
+    // value, the tenths, the stored gain, the channel and the band.
+    const QStringList expected{"Eq更新值： -35 -35.0 -115", "Eq键入1： 3dB", "Eq键入2： 30",
+                               "Eq增益1： 77 34 34 0 1"};
+    // The link traces what it is handed; the table's own lines are these.
+    const QStringList lines = log.lines().filter(QStringLiteral("form1.cpp"));
+    QCOMPARE(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpression line("^【.*form1\\.cpp:\\d+】 " + QRegularExpression::escape(expected.at(i)) + "$");
+        QVERIFY2(line.match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+    }
 }
 
 PANEL_TEST_MAIN(TestBandEditing)
