@@ -6,6 +6,7 @@
 #include "qsingleapplication.h"
 #include "resourcebundle.h"
 
+#include <QFont>
 #include <QPixmapCache>
 #include <QTranslator>
 
@@ -42,6 +43,14 @@ void shareDecodedPictures()
         QPixmapCache::setCacheLimit(PixmapCacheKb);
 }
 
+void substituteUiFont()
+{
+    const QString standIn = QStringLiteral("WenQuanYi Micro Hei");
+    for (const QString &family : {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"),
+                                  QStringLiteral("Microsoft Yahei")})
+        QFont::insertSubstitution(family, standIn);
+}
+
 int run(int &argc, char **argv)
 {
     initResourceBundle();
@@ -49,6 +58,7 @@ int run(int &argc, char **argv)
     if (app.isRunning())
         return 0;
     shareDecodedPictures();
+    substituteUiFont();
 
     MainWindow window;
     AllData::Language = storedLanguage();

@@ -22,6 +22,14 @@ QTranslator *installTranslator(QApplication *app, int language);
 // by every widget, however often the styles are applied.
 void shareDecodedPictures();
 
+// The forms ask for the Chinese UI family under three spellings; where it
+// is missing, Qt is told to take "WenQuanYi Micro Hei" for each, the stand-in
+// the panel's systems install: its Latin is narrow enough for the band
+// table's fields, and a family that is found needs no system-wide fallback
+// search for every size and weight a form asks for. A system that has the
+// family itself keeps using it.
+void substituteUiFont();
+
 // The entry function: single-instance check, main window, stored language,
 // translator, event loop. Returns the process's exit code.
 int run(int &argc, char **argv);

@@ -11,6 +11,8 @@
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -46,6 +48,8 @@ private slots:
     void storedLanguage_data();
     void storedLanguage();
     void picturesAreDecodedOnce();
+    void uiFontHasItsStandIn_data();
+    void uiFontHasItsStandIn();
 
 private:
     // Runs the program with its own TMPDIR and working directory.
@@ -265,6 +269,25 @@ void TestStartup::picturesAreDecodedOnce()
         QVERIFY2(QPixmap(QStringLiteral(":/Image/img/") + names.at(i)).cacheKey()
                      == first.at(i).cacheKey(),
                  qPrintable(names.at(i)));
+}
+
+void TestStartup::uiFontHasItsStandIn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("forms") << QStringLiteral("微软雅黑");
+    QTest::newRow("code") << QStringLiteral("Microsoft YaHei");
+    QTest::newRow("switch and meters") << QStringLiteral("Microsoft Yahei");
+}
+
+// The family stays the one asked for; what draws it is the stand-in the
+// panel's systems install (the test machines among them).
+void TestStartup::uiFontHasItsStandIn()
+{
+    QFETCH(QString, family);
+    Startup::substituteUiFont();
+    const QFont font(family, 9);
+    QCOMPARE(font.family(), family);
+    QCOMPARE(QFontInfo(font).family(), QString("WenQuanYi Micro Hei"));
 }
 
 int main(int argc, char *argv[])
