@@ -227,7 +227,7 @@ void Form1::setEqMode(int mode)
         for (Kind kind : {FreqKind, QKind}) {
             QWidget *edit = widgetOf(kind, b);
             edit->setEnabled(parametric);
-            setLook(edit, parametric ? QString() : editStyleDisabled);
+            PagePattern::wearSheet(edit, parametric ? QString() : editStyleDisabled);
         }
     }
 }
@@ -338,17 +338,11 @@ void Form1::LineButton_Pass_slot(int)
 void Form1::setBandLook(int band, bool highlighted)
 {
     for (Kind kind : {FreqKind, QKind, GainKind})
-        setLook(widgetOf(kind, band), highlighted ? editStyleSelected : QString());
-    setLook(bandWidgetLookup.bandLabel(band, ui), highlighted ? labelStyleSelected : labelStyleNormal);
-    setLook(bandWidgetLookup.gainSlider(band, ui), highlighted ? sliderStyleSelected : QString());
-}
-
-// Setting a sheet styles the widget anew even when it is the same one, as
-// every refresh's mode would.
-void Form1::setLook(QWidget *widget, const QString &sheet)
-{
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
+        PagePattern::wearSheet(widgetOf(kind, band), highlighted ? editStyleSelected : QString());
+    PagePattern::wearSheet(bandWidgetLookup.bandLabel(band, ui),
+                           highlighted ? labelStyleSelected : labelStyleNormal);
+    PagePattern::wearSheet(bandWidgetLookup.gainSlider(band, ui),
+                           highlighted ? sliderStyleSelected : QString());
 }
 
 void Form1::IsChart_SelectedFocus_slot(int num)

@@ -94,7 +94,6 @@ private:
     void wire();
     void showActiveBands();
     void setBandLook(int band, bool highlighted);
-    static void setLook(QWidget *widget, const QString &sheet);
     void sendBand(int band);
 
     void stepFreq(int band, bool up);

@@ -48,10 +48,14 @@ PagePattern::RowMappers PagePattern::mapSliderRows(QObject *page, const QList<Sl
 
 void PagePattern::markChoice(const QList<QPushButton *> &buttons, int chosen)
 {
-    for (QPushButton *button : buttons)
-        button->setStyleSheet(AllData::StyleNormal);
-    if (chosen >= 0 && chosen < buttons.size())
-        buttons.at(chosen)->setStyleSheet(AllData::StyleSelected);
+    for (int i = 0; i < buttons.size(); ++i)
+        wearSheet(buttons.at(i), i == chosen ? AllData::StyleSelected : AllData::StyleNormal);
+}
+
+void PagePattern::wearSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 void PagePattern::refreshSwitch(SwitchButton *button, bool on)

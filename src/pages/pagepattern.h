@@ -16,6 +16,7 @@ class QPushButton;
 class QSignalMapper;
 class QSlider;
 class QValidator;
+class QWidget;
 class SwitchButton;
 
 // What every parameter page shares. A page derives from its Qt class first
@@ -91,6 +92,11 @@ public:
     // A choice group: every button the normal style, the one at `chosen`
     // the selected style; an index outside the list marks none.
     static void markChoice(const QList<QPushButton *> &buttons, int chosen);
+
+    // Gives the widget the style sheet unless it wears it already: setting a
+    // sheet styles the widget and all it holds anew even when the text is
+    // the same, and every refresh marks its choices again.
+    static void wearSheet(QWidget *widget, const QString &sheet);
 
     // A switch set from the model; from then on the switch slides its knob
     // when it is set.
