@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "communicationthread.h"
+#include "lazyiconengine.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -31,7 +32,8 @@ Title::Title(QWidget *parent)
     maxIcon = QIcon(QStringLiteral(":/Image/img/white_max.png"));
     closeIcon = QIcon(QStringLiteral(":/Image/img/white_close.png"));
     restoreIcon = QIcon(QStringLiteral(":/Image/img/white_restore.png"));
-    logoIcon = QIcon(QStringLiteral(":/Image/img/LogoIco.ico"));
+    // The logo file holds ten sizes; only those the button draws are decoded.
+    logoIcon = QIcon(new LazyIconEngine(QStringLiteral(":/Image/img/LogoIco.ico")));
 
     ui->pushButton_Min->setIcon(minIcon);
     ui->pushButton_Min->setIconSize(ButtonIconSize);
