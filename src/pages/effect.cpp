@@ -117,11 +117,6 @@ MyLineEdit *Effect::lineEdit(int index) const
     }
 }
 
-QString Effect::lowCutText(int value)
-{
-    return QString::number(AllData::freqFromIndex(value)) + QStringLiteral("Hz");
-}
-
 QString Effect::highCutText(int value)
 {
     return QString::number((value + HighCutBase) / 100.0, 'g', 6) + KHz;
@@ -151,7 +146,7 @@ EchoPanel *Effect::panel(int position) const
 
 QString Effect::filterText(int num, int value) const
 {
-    return isLowCut(num) ? lowCutText(value) : highCutText(value);
+    return isLowCut(num) ? frequencyText(value) : highCutText(value);
 }
 
 void Effect::sendFilter(int num, int value)

@@ -40,9 +40,8 @@ public:
     HSlider *slider(int index) const;
     MyLineEdit *lineEdit(int index) const;
 
-    // What a filter's field shows for a value: the low cut's frequency in
-    // Hz, the high cut's kHz ("4.29KHz").
-    static QString lowCutText(int value);
+    // What a high cut's field shows for a value, in kHz ("4.29KHz"); a low
+    // cut's shows its frequency as every page does (frequencyText).
     static QString highCutText(int value);
     // A typed high cut, exactly as written and with or without its "KHz":
     // 4 to 18 kHz gives the value 0..1400, finer digits cut off; false for
