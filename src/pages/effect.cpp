@@ -71,21 +71,15 @@ Effect::Effect(QWidget *parent)
     mapperConnector.mapClicked(ui->pushButton_Echo_Rev, modeMapper, EchoPlusRev);
     connect(modeMapper, SIGNAL(mappedInt(int)), this, SLOT(button_mode_slot(int)));
 
-    // The two low-cut fields share one validator; the high-cut fields read
-    // their decimals themselves.
+    // The two low-cut fields share one validator; the high-cut fields have
+    // none and read their decimals themselves.
     auto *lowCutValidator = new PlainIntValidator(20, 1001, this);
-    ui->lineEdit_1->setValidator(lowCutValidator);
-    ui->lineEdit_3->setValidator(lowCutValidator);
-
-    QList<QObject *> edits;
-    QList<QObject *> sliders;
-    for (int num = 0; num < FilterCount; ++num) {
-        edits << lineEdit(num);
-        sliders << slider(num);
-    }
-    editMapper = mapRow(this, edits, &MapperConnector::mapEditingFinished, SLOT(Edit_slot(int)));
-    sliderMapper = mapRow(this, sliders, &MapperConnector::mapSliderValueChanged,
-                          SLOT(Slider_slot(int)));
+    QList<SliderRow> rows;
+    for (int num = 0; num < FilterCount; ++num)
+        rows << SliderRow{slider(num), lineEdit(num), isLowCut(num) ? lowCutValidator : nullptr};
+    const RowMappers mappers = mapSliderRows(this, rows);
+    sliderMapper = mappers.slider;
+    editMapper = mappers.edit;
 
     connectToLink(this);
 }
@@ -97,24 +91,14 @@ Effect::~Effect()
 
 HSlider *Effect::slider(int index) const
 {
-    switch (index) {
-    case 0: return ui->horizontalSlider_1;
-    case 1: return ui->horizontalSlider_2;
-    case 2: return ui->horizontalSlider_3;
-    case 3: return ui->horizontalSlider_4;
-    default: return nullptr;
-    }
+    return itemAt({ui->horizontalSlider_1, ui->horizontalSlider_2, ui->horizontalSlider_3,
+                   ui->horizontalSlider_4},
+                  index);
 }
 
 MyLineEdit *Effect::lineEdit(int index) const
 {
-    switch (index) {
-    case 0: return ui->lineEdit_1;
-    case 1: return ui->lineEdit_2;
-    case 2: return ui->lineEdit_3;
-    case 3: return ui->lineEdit_4;
-    default: return nullptr;
-    }
+    return itemAt({ui->lineEdit_1, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4}, index);
 }
 
 QString Effect::highCutText(int value)
