@@ -9,6 +9,28 @@ MyLineEdit::MyLineEdit(QWidget *parent)
     : QLineEdit(parent)
     , focused(false)
 {
+    // A value written into the field shows from its first character. The
+    // field's width follows the layout and the text's the font, so a value
+    // may not fit; QLineEdit would then show its end, and "16000Hz" would
+    // read as "6000Hz". Cut at the unit instead. QLineEdit puts the cursor
+    // at the end of every text set from code, and of the same text again
+    // without textChanged (a refresh of an unchanged value), hence both
+    // signals. Typed text is modified and keeps its cursor where the typing
+    // puts it; a field that loses the focus shows its start again.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!isModified())
+            showStart();
+    });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!hasFocus() && !isModified())
+            showStart();
+    });
+}
+
+void MyLineEdit::showStart()
+{
+    if (cursorPosition() != 0)
+        setCursorPosition(0);
 }
 
 void MyLineEdit::wheelEvent(QWheelEvent *event)
@@ -71,5 +93,6 @@ void MyLineEdit::focusOutEvent(QFocusEvent *event)
     focused = false;
     // The base emits editingFinished() here, so owners see it before OutSelected().
     QLineEdit::focusOutEvent(event);
+    showStart();
     emit OutSelected();
 }

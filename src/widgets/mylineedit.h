@@ -5,7 +5,9 @@
 
 // Numeric entry field that does not act on the wheel or the navigation keys
 // itself: it reports them, and its focus changes, so its owner decides what
-// they mean. The wheel is reported only while the field has focus.
+// they mean. The wheel is reported only while the field has focus. A text
+// set from code, and the text of a field without the focus, shows from its
+// start, also where the field is too narrow for it.
 class MyLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Scrolls the text to its first character (the cursor to 0).
+    void showStart();
+
     bool focused;
 };
 

@@ -72,6 +72,7 @@ private slots:
     void wheelReportsOnlyWithFocus_data();
     void wheelReportsOnlyWithFocus();
     void focusMoveOrder();
+    void writtenTextShowsItsStart();
 };
 
 void TestMyLineEdit::navigationKeysAreReportedAndConsumed_data()
@@ -100,7 +101,7 @@ void TestMyLineEdit::navigationKeysAreReportedAndConsumed()
 
     KeyRecordingParent parent;
     auto *edit = new MyLineEdit(&parent);
-    edit->setText("120");
+    QTest::keyClicks(edit, "120");
     edit->setCursorPosition(1);
     SignalSpies spies(edit);
 
@@ -208,6 +209,61 @@ void TestMyLineEdit::focusMoveOrder()
     QVERIFY(second->hasFocus());
     QCOMPARE(order, (QStringList{"first InSelected", "first editingFinished", "first OutSelected",
                                  "second InSelected"}));
+}
+
+void TestMyLineEdit::writtenTextShowsItsStart()
+{
+    // Two fields alike and too narrow for a long value: one is given the
+    // value, centred as the pages centre it, the other only the value's first
+    // digit, on the left. The long one must show that digit where the short
+    // one shows it, and not the value's end, which reads as another number.
+    QWidget window;
+    auto *written = new MyLineEdit(&window);
+    auto *digit = new MyLineEdit(&window);
+    written->setGeometry(0, 0, 40, 24);
+    digit->setGeometry(0, 30, 40, 24);
+    written->setAlignment(Qt::AlignCenter);
+    digit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Neither field has the focus, which would draw a frame and the cursor.
+    auto *elsewhere = new QLineEdit(&window);
+    elsewhere->setGeometry(0, 60, 40, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus();
+    QVERIFY(elsewhere->hasFocus());
+
+    const QString value = QStringLiteral("80000000000000Hz");
+    QVERIFY(written->fontMetrics().horizontalAdvance(value) > 2 * written->width());
+    digit->setText(value.left(1));
+    const int firstDigitEnd = written->contentsRect().left() + written->fontMetrics().horizontalAdvance(value.left(1));
+    const auto showsStart = [&] {
+        const QImage shown = renderOwn(written);
+        const QImage start = renderOwn(digit);
+        return shown.copy(0, 0, firstDigitEnd, shown.height()) == start.copy(0, 0, firstDigitEnd, start.height());
+    };
+
+    written->setText(value);
+    QVERIFY(showsStart());
+    // The same text again (a refresh that finds the value unchanged).
+    written->setText(value);
+    QVERIFY(showsStart());
+    // Rewritten while it keeps the focus (the value confirmed with Return):
+    // the cursor, which decides what part shows, goes to the start.
+    written->setFocus();
+    written->setText(value.left(10));
+    QCOMPARE(written->cursorPosition(), 0);
+    // Left with the cursor at the end.
+    written->setCursorPosition(written->text().size());
+    elsewhere->setFocus();
+    QVERIFY(showsStart());
+
+    // Typing keeps the cursor where it goes.
+    written->setFocus();
+    written->setText(QStringLiteral("12"));
+    written->setCursorPosition(2);
+    QTest::keyClicks(written, QStringLiteral("34"));
+    QCOMPARE(written->text(), QStringLiteral("1234"));
+    QCOMPARE(written->cursorPosition(), 4);
 }
 
 PANEL_TEST_MAIN(TestMyLineEdit)
