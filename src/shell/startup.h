@@ -25,9 +25,9 @@ void shareDecodedPictures();
 // The forms ask for the Chinese UI family under three spellings; where it
 // is missing, Qt is told to take "WenQuanYi Micro Hei" for each, the stand-in
 // the panel's systems install: its Latin is narrow enough for the band
-// table's fields, and a family that is found needs no system-wide fallback
-// search for every size and weight a form asks for. A system that has the
-// family itself keeps using it.
+// table's fields, and it holds the Chinese texts too, so these need no
+// fallback font beside the Latin one for each size and weight a form asks
+// for. A system that has the family itself keeps using it.
 void substituteUiFont();
 
 // The entry function: single-instance check, main window, stored language,
