@@ -99,17 +99,24 @@ bool acceptedUnder(const QLocale &locale, int id, QString text)
     return page.lineEdit(id)->validator()->validate(text, pos) == QValidator::Acceptable;
 }
 
-// Shows the window, makes it the active one and types text into the field,
-// then Return, as a user does; false when the window or the field did not
-// get the focus.
-inline bool typeAndReturn(QWidget *window, QLineEdit *field, const QString &text)
+// Shows the window, makes it the active one and gives the field the focus,
+// as a user's click does; false when the window or the field did not get it.
+inline bool focusIn(QWidget *window, QWidget *field)
 {
     window->show();
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window))
         return false;
     field->setFocus();
-    if (!QTest::qWaitFor([field] { return field->hasFocus(); }))
+    return QTest::qWaitFor([field] { return field->hasFocus(); });
+}
+
+// Gives the field the focus as focusIn() does and types text over what it
+// shows, then Return, as a user does; false when the window or the field did
+// not get the focus.
+inline bool typeAndReturn(QWidget *window, QLineEdit *field, const QString &text)
+{
+    if (!focusIn(window, field))
         return false;
     field->selectAll();
     QTest::keyClicks(field, text);

@@ -6,7 +6,7 @@
 #include "communicationthread.h"
 #include "hslider.h"
 #include "mylineedit.h"
-#include "pagetestsupport.h"
+#include "pagefixture.h"
 #include "resourcebundle.h"
 #include "switchbutton.h"
 #include "testmain.h"
@@ -16,9 +16,7 @@
 #include <QValidator>
 #include <QtTest>
 
-#include <memory>
-
-class TestCentreOut : public QObject
+class TestCentreOut : public QObject, private PageFixture<CentreOut>
 {
     Q_OBJECT
 
@@ -36,13 +34,6 @@ private slots:
     void validators_data();
     void validators();
     void retranslateChangesNothing();
-
-private:
-    void showFocused(QWidget *field);
-    QList<SentMessage> sent() const { return sentMessages(*writes); }
-
-    std::unique_ptr<CentreOut> page;
-    std::unique_ptr<QSignalSpy> writes;
 };
 
 void TestCentreOut::initTestCase()
@@ -52,27 +43,12 @@ void TestCentreOut::initTestCase()
 
 void TestCentreOut::init()
 {
-    TestEnvironment::reset();
-    page = std::make_unique<CentreOut>(nullptr);
-    page->resize(885, 190);
-    writes = std::make_unique<QSignalSpy>(page.get(), &CentreOut::CommunicationWrite);
+    openPage();
 }
 
 void TestCentreOut::cleanup()
 {
-    writes.reset();
-    page.reset();
-}
-
-void TestCentreOut::showFocused(QWidget *field)
-{
-    page->show();
-    QApplication::setActiveWindow(page.get());
-    QVERIFY(QTest::qWaitForWindowActive(page.get()));
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->selectAll();
+    closePage();
 }
 
 void TestCentreOut::frames_data()
@@ -114,9 +90,7 @@ void TestCentreOut::frames()
     if (control == "slider") {
         page->slider(id)->setValue(input.toInt());
     } else if (control == "typed") {
-        showFocused(page->lineEdit(id));
-        QTest::keyClicks(page->lineEdit(id), input);
-        QTest::keyClick(page->lineEdit(id), Qt::Key_Return);
+        QVERIFY(typeAndReturn(page.get(), page->lineEdit(id), input));
         QVERIFY(!page->lineEdit(id)->hasFocus());
     } else {
         QTest::mouseClick(page->findChild<SwitchButton *>("widget_ONOFF"), Qt::LeftButton);
@@ -147,7 +121,8 @@ void TestCentreOut::frames()
 
 void TestCentreOut::typedValueLeftByFocusSendsOnce()
 {
-    showFocused(page->lineEdit(0));
+    QVERIFY(focusIn(page.get(), page->lineEdit(0)));
+    page->lineEdit(0)->selectAll();
     QTest::keyClicks(page->lineEdit(0), QStringLiteral("80"));
     page->lineEdit(1)->setFocus();
     QTRY_VERIFY(page->lineEdit(1)->hasFocus());

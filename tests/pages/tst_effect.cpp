@@ -8,7 +8,7 @@
 #include "mode_effect1.h"
 #include "mode_effect2.h"
 #include "mylineedit.h"
-#include "pagetestsupport.h"
+#include "pagefixture.h"
 #include "resourcebundle.h"
 #include "testmain.h"
 #include "translation.h"
@@ -22,9 +22,7 @@
 #include <QValidator>
 #include <QtTest>
 
-#include <memory>
-
-class TestEffect : public QObject
+class TestEffect : public QObject, private PageFixture<Effect>
 {
     Q_OBJECT
 
@@ -53,17 +51,12 @@ private:
     QStackedLayout *stack() const { return page->findChild<QStackedLayout *>(); }
     mode_effect1 *echoEcho() const { return page->findChild<mode_effect1 *>(); }
     mode_effect2 *echoRev() const { return page->findChild<mode_effect2 *>(); }
-    QList<SentMessage> sent() const { return sentMessages(*writes); }
-    void type(int num, const QString &text);
     void setFilters(int reverbLow, int reverbHigh, int echoLow, int echoHigh);
     QList<int> filters() const
     {
         return {AllData::ReverbLowCut, AllData::ReverbHighCut, AllData::EchoLowCut,
                 AllData::EchoHighCut};
     }
-
-    std::unique_ptr<Effect> page;
-    std::unique_ptr<QSignalSpy> writes;
 };
 
 void TestEffect::initTestCase()
@@ -74,22 +67,13 @@ void TestEffect::initTestCase()
 
 void TestEffect::init()
 {
-    TestEnvironment::reset();
-    page = std::make_unique<Effect>(nullptr);
-    writes = std::make_unique<QSignalSpy>(page.get(), &Effect::CommunicationWrite);
+    openPage();
 }
 
 void TestEffect::cleanup()
 {
-    writes.reset();
-    page.reset();
+    closePage();
     onLink([] {});
-}
-
-void TestEffect::type(int num, const QString &text)
-{
-    page->lineEdit(num)->setText(text);
-    QTest::keyClick(page->lineEdit(num), Qt::Key_Return);
 }
 
 void TestEffect::setFilters(int reverbLow, int reverbHigh, int echoLow, int echoHigh)
@@ -228,9 +212,6 @@ void TestEffect::typedNumbersIgnoreTheLocale()
 
 void TestEffect::leavingAField()
 {
-    page->show();
-    QApplication::setActiveWindow(page.get());
-    QVERIFY(QTest::qWaitForWindowActive(page.get()));
     const auto focus = [this](int num) {
         page->lineEdit(num)->setFocus();
         QTRY_VERIFY(page->lineEdit(num)->hasFocus());
@@ -239,10 +220,7 @@ void TestEffect::leavingAField()
 
     // A high-cut field accepts every text, so leaving it after the page has
     // written it applies and sends the value once more.
-    focus(1);
-    page->lineEdit(1)->selectAll();
-    QTest::keyClicks(page->lineEdit(1), QStringLiteral("10.5"));
-    QTest::keyClick(page->lineEdit(1), Qt::Key_Return);
+    QVERIFY(typeAndReturn(page.get(), page->lineEdit(1), QStringLiteral("10.5")));
     QCOMPARE(sent(), QList<SentMessage>{highCut});
     focus(0);
     QCOMPARE(sent(), QList<SentMessage>({highCut, highCut}));

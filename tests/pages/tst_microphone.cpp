@@ -6,8 +6,7 @@
 #include "hslider.h"
 #include "microphone.h"
 #include "mylineedit.h"
-#include "pagetestsupport.h"
-#include "registeredchart.h"
+#include "pagefixture.h"
 #include "resourcebundle.h"
 #include "testmain.h"
 #include "translation.h"
@@ -17,9 +16,7 @@
 #include <QValidator>
 #include <QtTest>
 
-#include <memory>
-
-class TestMicrophone : public QObject
+class TestMicrophone : public QObject, private PageFixture<Microphone>
 {
     Q_OBJECT
 
@@ -42,15 +39,6 @@ private slots:
     void validators();
     void retranslate();
     void form();
-
-private:
-    void type(int id, const QString &text);
-    QList<SentMessage> sent() const { return sentMessages(*writes); }
-    QLabel *label(const char *name) const { return page->findChild<QLabel *>(name); }
-
-    std::unique_ptr<RegisteredChart> chart;
-    std::unique_ptr<Microphone> page;
-    std::unique_ptr<QSignalSpy> writes;
 };
 
 void TestMicrophone::initTestCase()
@@ -60,24 +48,12 @@ void TestMicrophone::initTestCase()
 
 void TestMicrophone::init()
 {
-    TestEnvironment::reset();
-    chart = std::make_unique<RegisteredChart>(ChannelMic);
-    page = std::make_unique<Microphone>(nullptr);
-    page->resize(885, 190);
-    writes = std::make_unique<QSignalSpy>(page.get(), &Microphone::CommunicationWrite);
+    openPage(ChannelMic);
 }
 
 void TestMicrophone::cleanup()
 {
-    writes.reset();
-    page.reset();
-    chart.reset();
-}
-
-void TestMicrophone::type(int id, const QString &text)
-{
-    page->lineEdit(id)->setText(text);
-    QTest::keyClick(page->lineEdit(id), Qt::Key_Return);
+    closePage();
 }
 
 void TestMicrophone::frames_data()
@@ -145,12 +121,8 @@ void TestMicrophone::frames()
 
 void TestMicrophone::leavingAfterAnAppliedValueSendsNothing()
 {
-    page->show();
-    QApplication::setActiveWindow(page.get());
-    QVERIFY(QTest::qWaitForWindowActive(page.get()));
     MyLineEdit *field = page->lineEdit(1);
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(focusIn(page.get(), field));
 
     // The form's own "20Hz" is no number the field accepts: leaving it
     // untouched finishes nothing.

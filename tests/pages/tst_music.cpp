@@ -6,7 +6,7 @@
 #include "hslider.h"
 #include "music.h"
 #include "mylineedit.h"
-#include "pagetestsupport.h"
+#include "pagefixture.h"
 #include "resourcebundle.h"
 #include "switchbutton.h"
 #include "messagelog.h"
@@ -17,15 +17,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 enum KeyButton { FlatButton, NaturalButton, SharpButton, NoButton = -1 };
 
 } // namespace
 
-class TestMusic : public QObject
+class TestMusic : public QObject, private PageFixture<Music>
 {
     Q_OBJECT
 
@@ -54,10 +52,6 @@ private:
     QPushButton *keyButton(int which) const;
     void press(QChar key);
     void checkKeyButtons(int marked, const QString &flatText, const QString &sharpText);
-    QList<SentMessage> sent() const { return sentMessages(*writes); }
-
-    std::unique_ptr<Music> page;
-    std::unique_ptr<QSignalSpy> writes;
 };
 
 void TestMusic::initTestCase()
@@ -67,16 +61,12 @@ void TestMusic::initTestCase()
 
 void TestMusic::init()
 {
-    TestEnvironment::reset();
-    page = std::make_unique<Music>(nullptr);
-    page->resize(885, 190);
-    writes = std::make_unique<QSignalSpy>(page.get(), &Music::CommunicationWrite);
+    openPage();
 }
 
 void TestMusic::cleanup()
 {
-    writes.reset();
-    page.reset();
+    closePage();
 }
 
 QPushButton *TestMusic::keyButton(int which) const

@@ -6,8 +6,7 @@
 #include "communicationthread.h"
 #include "hslider.h"
 #include "mylineedit.h"
-#include "pagetestsupport.h"
-#include "registeredchart.h"
+#include "pagefixture.h"
 #include "resourcebundle.h"
 #include "testmain.h"
 #include "translation.h"
@@ -17,9 +16,7 @@
 #include <QValidator>
 #include <QtTest>
 
-#include <memory>
-
-class TestSubwooferOut : public QObject
+class TestSubwooferOut : public QObject, private PageFixture<SubwooferOut>
 {
     Q_OBJECT
 
@@ -46,13 +43,6 @@ private slots:
 
 private:
     void setPasses(int highPass, int lowPass);
-    void type(int id, const QString &text);
-    QList<SentMessage> sent() const { return sentMessages(*writes); }
-    QLabel *label(const char *name) const { return page->findChild<QLabel *>(name); }
-
-    std::unique_ptr<RegisteredChart> chart;
-    std::unique_ptr<SubwooferOut> page;
-    std::unique_ptr<QSignalSpy> writes;
 };
 
 void TestSubwooferOut::initTestCase()
@@ -62,18 +52,12 @@ void TestSubwooferOut::initTestCase()
 
 void TestSubwooferOut::init()
 {
-    TestEnvironment::reset();
-    chart = std::make_unique<RegisteredChart>(ChannelSub);
-    page = std::make_unique<SubwooferOut>(nullptr);
-    page->resize(885, 190);
-    writes = std::make_unique<QSignalSpy>(page.get(), &SubwooferOut::CommunicationWrite);
+    openPage(ChannelSub);
 }
 
 void TestSubwooferOut::cleanup()
 {
-    writes.reset();
-    page.reset();
-    chart.reset();
+    closePage();
 }
 
 // The model's high and low pass, shown by a refresh (which sends nothing).
@@ -82,12 +66,6 @@ void TestSubwooferOut::setPasses(int highPass, int lowPass)
     AllData::SubHighPass = highPass;
     AllData::SubLowPass = lowPass;
     page->refresh();
-}
-
-void TestSubwooferOut::type(int id, const QString &text)
-{
-    page->lineEdit(id)->setText(text);
-    QTest::keyClick(page->lineEdit(id), Qt::Key_Return);
 }
 
 void TestSubwooferOut::frames_data()
@@ -266,15 +244,8 @@ void TestSubwooferOut::refreshShowsTheModel()
 
 void TestSubwooferOut::typedVolumeAppliesAgainWhenLeft()
 {
-    page->show();
-    QApplication::setActiveWindow(page.get());
-    QVERIFY(QTest::qWaitForWindowActive(page.get()));
     MyLineEdit *field = page->lineEdit(2);
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("40"));
-    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(typeAndReturn(page.get(), field, QStringLiteral("40")));
     QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(7, 5, 40)});
     page->slider(3)->setFocus();
     QTRY_VERIFY(!field->hasFocus());

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "pagetestsupport.h"
+#include "registeredchart.h"
+#include "testenvironment.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QString>
+#include <QtTest>
+
+#include <memory>
+
+// What the tests of a channel page share: every test function starts from
+// the model as the program starts with it, with a page of its own (made
+// after the channel's response chart, for a page that moves a chart's
+// handles) and a spy on the messages the page hands to the link. A test
+// class derives from QObject first and from this second; its init() calls
+// openPage() and its cleanup() closePage().
+template<typename Page>
+class PageFixture
+{
+protected:
+    // chartChannel: the channel whose chart is registered for the test
+    // function; -1 for none.
+    void openPage(int chartChannel = -1)
+    {
+        TestEnvironment::reset();
+        if (chartChannel >= 0)
+            chart = std::make_unique<RegisteredChart>(chartChannel);
+        page = std::make_unique<Page>(nullptr);
+        writes = std::make_unique<QSignalSpy>(page.get(), &Page::CommunicationWrite);
+    }
+
+    // The page goes before its chart, as in the equaliser page.
+    void closePage()
+    {
+        writes.reset();
+        page.reset();
+        chart.reset();
+    }
+
+    QList<SentMessage> sent() const { return sentMessages(*writes); }
+
+    QLabel *label(const char *name) const { return page->template findChild<QLabel *>(name); }
+
+    // Field id set to text and finished with Return, without the focus.
+    void type(int id, const QString &text)
+    {
+        page->lineEdit(id)->setText(text);
+        QTest::keyClick(page->lineEdit(id), Qt::Key_Return);
+    }
+
+    std::unique_ptr<RegisteredChart> chart;
+    std::unique_ptr<Page> page;
+    std::unique_ptr<QSignalSpy> writes;
+};
