@@ -53,19 +53,6 @@ int roundedTenths(float value)
     return std::isfinite(tenths) ? int(qBound(-1e6, tenths, 1e6)) : 0;
 }
 
-// A handle drag shown on the page that owns the parameter: the slider moves
-// with the page's updatingFromChart set, so the page neither sends nor moves
-// the handle back, and the field shows the frequency of the new index.
-template<typename Page>
-void followOnPage(Page *page, int row, int index)
-{
-    {
-        FlagScope scope(page->updatingFromChart);
-        page->slider(row)->setValue(index);
-    }
-    page->lineEdit(row)->setText(PagePattern::frequencyText(index));
-}
-
 } // namespace
 
 MainForm::MainForm(QWidget *parent)
@@ -271,15 +258,15 @@ void MainForm::storeHandle(int which, int hz)
     int item = 0;
     if (channel == ChannelMic) {
         AllData::MicLowCut = index;
-        followOnPage(microphone, MicLowCutRow, index);
+        PagePattern::followChartHandle(microphone, MicLowCutRow, index);
         item = MicItemLowCut;
     } else if (which == HighPassHandle) {
         AllData::SubHighPass = index;
-        followOnPage(subwooferOut, SubHighPassRow, index);
+        PagePattern::followChartHandle(subwooferOut, SubHighPassRow, index);
         item = SubItemHighPass;
     } else {
         AllData::SubLowPass = index;
-        followOnPage(subwooferOut, SubLowPassRow, index);
+        PagePattern::followChartHandle(subwooferOut, SubLowPassRow, index);
         item = SubItemLowPass;
     }
     const DeviceMessage message = DeviceMessage::byteValue(EqAddress::of(channel).group, item, index);

@@ -119,6 +119,21 @@ public:
     // again. Nothing happens while the channel has no chart.
     static void moveChartHandle(int channel, int which, int index, bool redraw);
 
+    // The other way round: a filter handle dragged on the chart to a 16-bit
+    // index, shown on the page whose row stands for it (its slider(row) and
+    // lineEdit(row)). The slider moves with the page's updatingFromChart
+    // set, so the page neither sends nor moves the handle back; the field
+    // shows the frequency of the new index.
+    template<typename Page>
+    static void followChartHandle(Page *page, int row, int index)
+    {
+        {
+            FlagScope scope(page->updatingFromChart);
+            page->slider(row)->setValue(index);
+        }
+        page->lineEdit(row)->setText(frequencyText(index));
+    }
+
 protected:
     explicit PagePattern(Emitter emitter);
 

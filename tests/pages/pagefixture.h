@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // What the tests of a channel page share: every test function starts from
@@ -49,6 +50,24 @@ protected:
     {
         page->lineEdit(id)->setText(text);
         QTest::keyClick(page->lineEdit(id), Qt::Key_Return);
+    }
+
+    // For a page with a chart: runs step on the chart as the equaliser page
+    // leaves it between two draws (not drawn, with `selection` chosen), then
+    // checks that handle `which` stands at hz and the other where it stood,
+    // and that the page drew the chart, which clears the selection, exactly
+    // when redrawn.
+    void checkHandleFollows(int selection, int which, int hz, bool redrawn,
+                            const std::function<void()> &step)
+    {
+        chart->chart.setChartEnabled(false);
+        Chartview::selected = selection;
+        const float otherHz = chart->handleHz(1 - which);
+        step();
+        QCOMPARE(chart->handleHz(which), float(hz));
+        QCOMPARE(chart->handleHz(1 - which), otherHz);
+        QCOMPARE(chart->chart.isChartEnabled(), redrawn);
+        QCOMPARE(Chartview::selectedIndex(), redrawn ? int(Chartview::NoSelection) : selection);
     }
 
     std::unique_ptr<RegisteredChart> chart;

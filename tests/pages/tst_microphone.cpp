@@ -213,22 +213,16 @@ void TestMicrophone::handleFollowsThePage()
     QFETCH(QString, input);
     QFETCH(int, handleHz);
     QFETCH(bool, redrawn);
-    chart->chart.setChartEnabled(false);
-    Chartview::selected = Chartview::HpfHandle;
-    const float lowPass = chart->handleHz(1);
-
-    if (control == "slider") {
-        page->slider(1)->setValue(input.toInt());
-    } else if (control == "typed") {
-        type(1, input);
-    } else {
-        AllData::MicLowCut = input.toInt();
-        page->refresh();
-    }
-    QCOMPARE(chart->handleHz(0), float(handleHz));
-    QCOMPARE(chart->chart.isChartEnabled(), redrawn);
-    QCOMPARE(Chartview::selectedIndex(), redrawn ? -1 : int(Chartview::HpfHandle));
-    QCOMPARE(chart->handleHz(1), lowPass);
+    checkHandleFollows(Chartview::HpfHandle, 0, handleHz, redrawn, [&] {
+        if (control == "slider") {
+            page->slider(1)->setValue(input.toInt());
+        } else if (control == "typed") {
+            type(1, input);
+        } else {
+            AllData::MicLowCut = input.toInt();
+            page->refresh();
+        }
+    });
 }
 
 void TestMicrophone::chartDragWritesWithoutThePage()
@@ -239,14 +233,12 @@ void TestMicrophone::chartDragWritesWithoutThePage()
 
     // What the equaliser page does after the handle was dragged to 123 Hz.
     AllData::MicLowCut = AllData::indexFromFreq(123);
-    page->updatingFromChart = true;
-    page->slider(1)->setValue(AllData::MicLowCut);
-    page->updatingFromChart = false;
-    page->lineEdit(1)->setText(QStringLiteral("123Hz"));
+    PagePattern::followChartHandle(page.get(), 1, AllData::MicLowCut);
 
     QVERIFY(writes->isEmpty());
     QCOMPARE(AllData::MicLowCut, 103);
     QCOMPARE(page->slider(1)->value(), 103);
+    QCOMPARE(page->lineEdit(1)->text(), QStringLiteral("123Hz"));
     QVERIFY(!chart->chart.isChartEnabled());
     QCOMPARE(chart->handleHz(0), 123.0f);
 

@@ -305,20 +305,12 @@ void TestSubwooferOut::handlesFollowThePage()
     QFETCH(int, handleHz);
     QFETCH(bool, redrawn);
     setPasses(10, 250);
-    chart->chart.setChartEnabled(false);
-    Chartview::selected = Chartview::LpfHandle;
-    const int handle = id == 1 ? 1 : 0;
-    const float otherHandle = chart->handleHz(1 - handle);
-
-    if (control == "slider")
-        page->slider(id)->setValue(input.toInt());
-    else
-        type(id, input);
-
-    QCOMPARE(chart->handleHz(handle), float(handleHz));
-    QCOMPARE(chart->handleHz(1 - handle), otherHandle);
-    QCOMPARE(chart->chart.isChartEnabled(), redrawn);
-    QCOMPARE(Chartview::selectedIndex(), redrawn ? -1 : int(Chartview::LpfHandle));
+    checkHandleFollows(Chartview::LpfHandle, id == 1 ? 1 : 0, handleHz, redrawn, [&] {
+        if (control == "slider")
+            page->slider(id)->setValue(input.toInt());
+        else
+            type(id, input);
+    });
 }
 
 void TestSubwooferOut::chartDragWritesWithoutThePage()
@@ -329,22 +321,19 @@ void TestSubwooferOut::chartDragWritesWithoutThePage()
     // What the equaliser page does after the low-pass handle was dragged to
     // 90 Hz, below the high-pass slider's old place were the rule applied.
     AllData::SubLowPass = AllData::indexFromFreq(90);
-    page->updatingFromChart = true;
-    page->slider(1)->setValue(AllData::SubLowPass);
-    page->updatingFromChart = false;
-    page->lineEdit(1)->setText(QStringLiteral("90Hz"));
+    PagePattern::followChartHandle(page.get(), 1, AllData::SubLowPass);
     QVERIFY(writes->isEmpty());
     QCOMPARE(AllData::SubLowPass, 70);
     QCOMPARE(page->slider(1)->value(), 70);
+    QCOMPARE(page->lineEdit(1)->text(), QStringLiteral("90Hz"));
     QVERIFY(!chart->chart.isChartEnabled());
 
     // Then a high-pass handle drag.
     AllData::SubHighPass = AllData::indexFromFreq(40);
-    page->updatingFromChart = true;
-    page->slider(0)->setValue(AllData::SubHighPass);
-    page->updatingFromChart = false;
+    PagePattern::followChartHandle(page.get(), 0, AllData::SubHighPass);
     QVERIFY(writes->isEmpty());
     QCOMPARE(page->slider(0)->value(), 20);
+    QCOMPARE(page->lineEdit(0)->text(), QStringLiteral("40Hz"));
     QCOMPARE(chart->handleHz(0), 30.0f);
 }
 
