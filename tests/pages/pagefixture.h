@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 // What the tests of a channel page share: every test function starts from
@@ -68,6 +69,39 @@ protected:
         QCOMPARE(chart->handleHz(1 - which), otherHz);
         QCOMPARE(chart->chart.isChartEnabled(), redrawn);
         QCOMPARE(Chartview::selectedIndex(), redrawn ? int(Chartview::NoSelection) : selection);
+    }
+
+    // A text typed into field id and whether its validator lets it finish.
+    struct FieldCase {
+        const char *name;
+        int id;
+        const char *text;
+        bool accepted;
+    };
+    // The rows of a test of the fields' validators: every case under the C
+    // locale, then every case under German, whose separators are others.
+    static void addFieldCases(std::initializer_list<FieldCase> cases)
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        for (const bool german : {false, true}) {
+            for (const FieldCase &c : cases) {
+                QTest::addRow("%s%s", german ? "German: " : "C: ", c.name)
+                    << german << c.id << QString::fromLatin1(c.text) << c.accepted;
+            }
+        }
+    }
+    // The test of one such row, on a page made under its locale.
+    static void checkFieldCase()
+    {
+        QFETCH(bool, german);
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        const QLocale locale = german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+        QCOMPARE(acceptedUnder<Page>(locale, id, text), accepted);
     }
 
     std::unique_ptr<RegisteredChart> chart;

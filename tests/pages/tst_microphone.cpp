@@ -259,32 +259,22 @@ void TestMicrophone::noChartRegistered()
 
 void TestMicrophone::validators_data()
 {
-    QTest::addColumn<bool>("german");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
-    for (const bool german : {false, true}) {
-        const char *const where = german ? "German: " : "C: ";
-        QTest::addRow("%slow cut 20", where) << german << 1 << "20" << true;
-        QTest::addRow("%slow cut 200", where) << german << 1 << "200" << true;
-        QTest::addRow("%slow cut 201", where) << german << 1 << "201" << false;
-        QTest::addRow("%slow cut 19", where) << german << 1 << "19" << false;
-        QTest::addRow("%slow cut with unit", where) << german << 1 << "100Hz" << false;
-        QTest::addRow("%slow cut 0,100", where) << german << 1 << "0,100" << false;
-        QTest::addRow("%slow cut 0.100", where) << german << 1 << "0.100" << false;
-        QTest::addRow("%sH-curve 3", where) << german << 0 << "3" << true;
-        QTest::addRow("%sH-curve 4", where) << german << 0 << "4" << false;
-    }
+    addFieldCases({
+        {"low cut 20", 1, "20", true},
+        {"low cut 200", 1, "200", true},
+        {"low cut 201", 1, "201", false},
+        {"low cut 19", 1, "19", false},
+        {"low cut with unit", 1, "100Hz", false},
+        {"low cut 0,100", 1, "0,100", false},
+        {"low cut 0.100", 1, "0.100", false},
+        {"H-curve 3", 0, "3", true},
+        {"H-curve 4", 0, "4", false},
+    });
 }
 
 void TestMicrophone::validators()
 {
-    QFETCH(bool, german);
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    QFETCH(bool, accepted);
-    const QLocale locale = german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
-    QCOMPARE(acceptedUnder<Microphone>(locale, id, text), accepted);
+    checkFieldCase();
 }
 
 void TestMicrophone::retranslate()

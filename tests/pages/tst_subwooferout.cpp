@@ -339,33 +339,23 @@ void TestSubwooferOut::chartDragWritesWithoutThePage()
 
 void TestSubwooferOut::validators_data()
 {
-    QTest::addColumn<bool>("german");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
-    for (const bool german : {false, true}) {
-        const char *const where = german ? "German: " : "C: ";
-        QTest::addRow("%shigh pass 20", where) << german << 0 << "20" << true;
-        QTest::addRow("%slow pass 400", where) << german << 1 << "400" << true;
-        QTest::addRow("%shigh pass 19", where) << german << 0 << "19" << false;
-        QTest::addRow("%slow pass 401", where) << german << 1 << "401" << false;
-        QTest::addRow("%slow pass 0,100", where) << german << 1 << "0,100" << false;
-        QTest::addRow("%shigh pass 0.100", where) << german << 0 << "0.100" << false;
-        QTest::addRow("%svolume 80", where) << german << 2 << "80" << true;
-        QTest::addRow("%svolume 81", where) << german << 3 << "81" << false;
-        QTest::addRow("%svolume 0,080", where) << german << 2 << "0,080" << false;
-        QTest::addRow("%svolume 0.080", where) << german << 3 << "0.080" << false;
-    }
+    addFieldCases({
+        {"high pass 20", 0, "20", true},
+        {"low pass 400", 1, "400", true},
+        {"high pass 19", 0, "19", false},
+        {"low pass 401", 1, "401", false},
+        {"low pass 0,100", 1, "0,100", false},
+        {"high pass 0.100", 0, "0.100", false},
+        {"volume 80", 2, "80", true},
+        {"volume 81", 3, "81", false},
+        {"volume 0,080", 2, "0,080", false},
+        {"volume 0.080", 3, "0.080", false},
+    });
 }
 
 void TestSubwooferOut::validators()
 {
-    QFETCH(bool, german);
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    QFETCH(bool, accepted);
-    const QLocale locale = german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
-    QCOMPARE(acceptedUnder<SubwooferOut>(locale, id, text), accepted);
+    checkFieldCase();
 }
 
 void TestSubwooferOut::retranslate()
