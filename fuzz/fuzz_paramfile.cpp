@@ -11,7 +11,6 @@
 #include "fuzzapplication.h"
 #include "imageexpectation.h"
 #include "maincontrol.h"
-#include "testenvironment.h"
 #include "modelsnapshot.h"
 #include "panelfixture.h"
 
@@ -25,22 +24,17 @@
 namespace {
 
 PanelFixture *panel = nullptr;
-ModelSnapshot *startState = nullptr;
 QTemporaryDir *folder = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzApplication::start();
-    TestEnvironment::resetModel();
-    panel = new PanelFixture;
+    panel = PanelFixture::start();
     PanelFixture::claimLinkOpen(true);
     folder = new QTemporaryDir;
     FuzzApplication::require(folder->isValid(), QStringLiteral("no temporary folder"));
     panel->openFileAnswer = folder->filePath(QStringLiteral("input.vm"));
-    startState = new ModelSnapshot(ModelSnapshot::take());
-    FuzzApplication::failOnWarnings();
     return 0;
 }
 
@@ -53,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                      && out.write(file) == file.size(),
                                  QStringLiteral("cannot write the input file"));
     }
-    const ModelSnapshot &before = *startState;
+    const ModelSnapshot &before = panel->startState;
     const bool acceptable = ImageExpectation::acceptableFile(file);
     ModelSnapshot loaded = before;
     ImageExpectation::read(loaded, file, 0, 0, ImageExpectation::ImageSize, ImageExpectation::From::File);

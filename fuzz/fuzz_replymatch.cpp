@@ -82,11 +82,6 @@ QByteArray pickFlag(Input &in, bool *fromPanel)
     }
 }
 
-QString hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.left(16).toHex(' ')) + (bytes.size() > 16 ? " ..." : "");
-}
-
 bool isBlockMarker(const QByteArray &flag)
 {
     if (flag.size() < 2 || static_cast<unsigned char>(flag[0]) != 0x10)
@@ -117,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const ReplyMatch match = ReplyMatch::find(flag, reads);
     const QString where = QStringLiteral("marker %1, %2 reads, %3 bytes: ")
-                              .arg(hex(flag)).arg(reads.size()).arg(joined.size());
+                              .arg(FuzzApplication::hex(flag)).arg(reads.size()).arg(joined.size());
 
     const int length = ReplyMatch::expectedLength(flag);
     const int stated = replyLength(flag, fromPanel);

@@ -24,7 +24,6 @@
 #include "fuzzapplication.h"
 #include "maincontrol.h"
 #include "mainview.h"
-#include "testenvironment.h"
 #include "modelsnapshot.h"
 #include "mylineedit.h"
 #include "panelfixture.h"
@@ -45,7 +44,6 @@ namespace {
 constexpr int MaxTyped = 24;
 
 PanelFixture *panel = nullptr;
-ModelSnapshot *startState = nullptr;
 
 // A band table's field: the band's value it edits in a channel's record,
 // how the field shows it (the unit, and model steps per unit) and its range.
@@ -228,17 +226,13 @@ void finishEdit(const TypedField &field, const QString &keys)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzApplication::start();
-    TestEnvironment::resetModel();
-    panel = new PanelFixture;
-    startState = new ModelSnapshot(ModelSnapshot::take());
-    FuzzApplication::failOnWarnings();
+    panel = PanelFixture::start();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    startState->restore();
+    panel->startState.restore();
     strip()->refresh();
     FuzzApplication::settle();
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));

@@ -42,6 +42,11 @@ void FuzzApplication::fail(const QString &reason)
     std::abort();
 }
 
+QString FuzzApplication::hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.left(24).toHex(' ')) + (bytes.size() > 24 ? " ..." : "");
+}
+
 void FuzzApplication::settle()
 {
     QCoreApplication::sendPostedEvents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The process a fuzz target runs in: one offscreen GUI application with the
@@ -25,6 +26,9 @@ public:
         if (!holds)
             fail(reason);
     }
+
+    // Bytes as a failed check names them: the first ones in hex.
+    static QString hex(const QByteArray &bytes);
 
     // Delivers the events the last input posted (layouts, deferred deletes),
     // but fires no timer: nothing that the next input would meet is left

@@ -6,10 +6,20 @@
 #include "mainview.h"
 #include "modalhooks.h"
 #include "systemcontrol.h"
+#include "testenvironment.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMetaMethod>
+
+PanelFixture *PanelFixture::start()
+{
+    FuzzApplication::start();
+    TestEnvironment::resetModel();
+    auto *panel = new PanelFixture;
+    FuzzApplication::failOnWarnings();
+    return panel;
+}
 
 PanelFixture::PanelFixture()
 {
@@ -29,6 +39,8 @@ PanelFixture::PanelFixture()
     };
     ModalHooks::openFileHook = [this](const FileDialogRequest &) { return openFileAnswer; };
     ModalHooks::saveFileHook = [](const FileDialogRequest &) { return QString(); };
+    // Building the view already moves the model (the current tab).
+    startState = ModelSnapshot::take();
 }
 
 PanelFixture::~PanelFixture()

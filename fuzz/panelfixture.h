@@ -21,8 +21,16 @@ class PanelFixture : public QObject
     Q_OBJECT
 
 public:
+    // What a fuzz target that drives the panel does once: starts the
+    // application, puts the model to its start values, builds the panel and
+    // from then on takes a warning from Qt for a finding.
+    static PanelFixture *start();
+
     PanelFixture();
     ~PanelFixture() override;
+
+    // The model as the panel was built on; every input starts from it.
+    ModelSnapshot startState;
 
     MainView *view() const { return mainView; }
     MainControl *strip() const;

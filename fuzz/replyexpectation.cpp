@@ -20,6 +20,19 @@ ReplyExpectation::ReplyExpectation(const ModelSnapshot &before, const QByteArray
         block(chunk);
 }
 
+QList<QByteArray> ReplyExpectation::chunksOf(const uint8_t *data, size_t size)
+{
+    QList<QByteArray> chunks;
+    const char *bytes = reinterpret_cast<const char *>(data);
+    size_t i = 0;
+    while (i < size) {
+        const size_t length = qMin<size_t>(static_cast<unsigned char>(bytes[i]), size - i - 1);
+        chunks << QByteArray(bytes + i + 1, int(length));
+        i += 1 + length;
+    }
+    return chunks;
+}
+
 int ReplyExpectation::at(int i) const
 {
     return i < chunk.size() ? static_cast<unsigned char>(chunk[i]) : 0;

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <cstddef>
+#include <cstdint>
+
 // What one reply chunk that the link accepted may do to the panel, worked
 // out from the reply's description alone: the model as the reply leaves
 // it, the block requests handed to the link, how many prompts are shown,
@@ -15,6 +18,10 @@ class ReplyExpectation
 {
 public:
     ReplyExpectation(const ModelSnapshot &before, const QByteArray &chunk);
+
+    // The reply targets' inputs: a run of chunks, each one length byte and
+    // then that many bytes (the last one cut short where the input ends).
+    static QList<QByteArray> chunksOf(const uint8_t *data, size_t size);
 
     ModelSnapshot model;
     QList<DeviceMessage> sent;

@@ -5,7 +5,7 @@
 # are kept in <build>/fuzz/long-<target>/findings/. What a target learns
 # stays in long-<target>/corpus/ for the next run.
 #
-#   fuzz/run.sh [target...]        every target with seeds, or those named
+#   fuzz/run.sh [target...]        every target, or those named
 #   RUNS=n fuzz/run.sh ...         the same number of inputs for every target
 #   JOBS=n fuzz/run.sh ...         n processes per target sharing its corpus,
 #                                  the inputs split between them
@@ -18,6 +18,7 @@ cd "$(dirname "$0")/.."
 # Inputs per target unless RUNS says otherwise.
 declare -A DEFAULT_RUNS=(
   [devicereply]=1000000
+  [panelreply]=20000
   [paramfile]=100000
   [typedfields]=100000
   [replymatch]=10000000
@@ -27,14 +28,18 @@ declare -A DEFAULT_RUNS=(
 JOBS=${JOBS:-1}
 
 SANITIZE_DIR=${SANITIZE_DIR:-build-asan}
+cmake -S . -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVM_FUZZ=ON >/dev/null
+# Every target's seeds and longest input, as fuzz/CMakeLists.txt lists them.
+declare -A SEEDS MAX_LEN
+while read -r name seeds max_len; do
+  SEEDS[$name]=$seeds
+  MAX_LEN[$name]=$max_len
+done <"$SANITIZE_DIR/fuzz/targets.txt"
 if (($# > 0)); then
   targets=("$@")
 else
-  targets=()
-  for d in fuzz/seeds/*/; do targets+=("$(basename "$d")"); done
+  mapfile -t targets < <(cut -d' ' -f1 "$SANITIZE_DIR/fuzz/targets.txt")
 fi
-
-cmake -S . -B "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVM_FUZZ=ON >/dev/null
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=(--target "fuzz_$t"); done
 cmake --build "$SANITIZE_DIR" --parallel "$(nproc)" "${build_targets[@]}" >/dev/null
@@ -47,9 +52,9 @@ run_target() {
   local start end k
   start=$(date +%s.%N)
   for ((k = 1; k <= JOBS; k++)); do
-    "$SANITIZE_DIR/fuzz/fuzz_$t" -runs=$(((runs + JOBS - 1) / JOBS)) -seed="$k" -max_len=4096 \
-      -timeout=10 -print_final_stats=1 -artifact_prefix="$work/findings/" \
-      "$work/corpus" "fuzz/seeds/$t" >"$work/log.$k" 2>&1 &
+    "$SANITIZE_DIR/fuzz/fuzz_$t" -runs=$(((runs + JOBS - 1) / JOBS)) -seed="$k" \
+      -max_len="${MAX_LEN[$t]}" -timeout=10 -print_final_stats=1 -artifact_prefix="$work/findings/" \
+      "$work/corpus" "fuzz/seeds/${SEEDS[$t]}" >"$work/log.$k" 2>&1 &
   done
   wait || true
   end=$(date +%s.%N)
