@@ -118,54 +118,49 @@ void Music::sendKey(int key)
     sendByteValue(GroupSystem, SystemItemMusicKey, key);
 }
 
-void Music::on_pushButton_Failing_Tone_clicked()
+// One press of the flat (step -1) or the sharp (step +1) button. Coming from
+// the other side first remembers where that side was left and starts from
+// the natural key; the side's own memory then takes the place of the step.
+// Beyond the last key of the side the walk starts again at its first.
+void Music::stepKey(int step)
 {
     if (noSend)
         return;
+    const bool flat = step < 0;
+    int &ownMemory = flat ? lastFlat : lastSharp;
+    int &otherMemory = flat ? lastSharp : lastFlat;
+    QPushButton *own = flat ? ui->pushButton_Failing_Tone : ui->pushButton_Raising_Tone;
+    QPushButton *other = flat ? ui->pushButton_Raising_Tone : ui->pushButton_Failing_Tone;
+
     const int key = currentKey();
-    if (key > NaturalKey) {
-        lastSharp = key;
+    if (flat ? key > NaturalKey : key < NaturalKey) {
+        otherMemory = key;
         AllData::MusicKey = NaturalKey;
-        ui->pushButton_Raising_Tone->setStyleSheet(AllData::StyleNormal);
+        other->setStyleSheet(AllData::StyleNormal);
     } else if (key == NaturalKey) {
         ui->pushButton_Normal_Tone->setStyleSheet(AllData::StyleNormal);
     }
-    int next = AllData::MusicKey - 1;
-    if (lastFlat != -1) {
-        next = lastFlat;
-        lastFlat = -1;
+    int next = AllData::MusicKey + step;
+    if (ownMemory != -1) {
+        next = ownMemory;
+        ownMemory = -1;
     }
-    if (next < FlattestKey)
-        next = NaturalKey - 1;
+    if (flat ? next < FlattestKey : next > SharpestKey)
+        next = NaturalKey + step;
     AllData::MusicKey = next;
-    ui->pushButton_Failing_Tone->setText(keyNames.at(next));
-    ui->pushButton_Failing_Tone->setStyleSheet(AllData::StyleSelected);
+    own->setText(keyNames.at(next));
+    own->setStyleSheet(AllData::StyleSelected);
     sendKey(next);
+}
+
+void Music::on_pushButton_Failing_Tone_clicked()
+{
+    stepKey(-1);
 }
 
 void Music::on_pushButton_Raising_Tone_clicked()
 {
-    if (noSend)
-        return;
-    const int key = currentKey();
-    if (key < NaturalKey) {
-        lastFlat = key;
-        AllData::MusicKey = NaturalKey;
-        ui->pushButton_Failing_Tone->setStyleSheet(AllData::StyleNormal);
-    } else if (key == NaturalKey) {
-        ui->pushButton_Normal_Tone->setStyleSheet(AllData::StyleNormal);
-    }
-    int next = AllData::MusicKey + 1;
-    if (lastSharp != -1) {
-        next = lastSharp;
-        lastSharp = -1;
-    }
-    if (next > SharpestKey)
-        next = NaturalKey + 1;
-    AllData::MusicKey = next;
-    ui->pushButton_Raising_Tone->setText(keyNames.at(next));
-    ui->pushButton_Raising_Tone->setStyleSheet(AllData::StyleSelected);
-    sendKey(next);
+    stepKey(+1);
 }
 
 void Music::on_pushButton_Normal_Tone_clicked()

@@ -50,6 +50,7 @@ private:
     // the natural key, with neither side remembered.
     int currentKey();
     void sendKey(int key);
+    void stepKey(int step);
 
     Ui::Music *ui;
     QSignalMapper *inputMapper = nullptr;
