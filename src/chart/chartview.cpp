@@ -71,6 +71,21 @@ int pixelSize(double px)
     return size < 1 ? 1 : size;
 }
 
+// A new range [min, max] for a value within [floor, ceiling]. A min below
+// the floor only sets the range's lower end to the floor, a max above the
+// ceiling only its upper end to the ceiling; otherwise both are taken.
+void narrowRange(int min, int max, int floor, int ceiling, int &rangeMin, int &rangeMax)
+{
+    if (min < floor) {
+        rangeMin = floor;
+    } else if (max > ceiling) {
+        rangeMax = ceiling;
+    } else {
+        rangeMin = min;
+        rangeMax = max;
+    }
+}
+
 } // namespace
 
 Chartview::Chartview(QWidget *parent)
@@ -216,38 +231,18 @@ void Chartview::setSelectedQ(float q)
 
 void Chartview::setBandFreqRange(int min, int max)
 {
-    if (min < ChartGuards::LowestFreq) {
-        bandFreqMin = ChartGuards::LowestFreq;
-    } else if (max > ChartGuards::HighestFreq) {
-        bandFreqMax = ChartGuards::HighestFreq;
-    } else {
-        bandFreqMin = min;
-        bandFreqMax = max;
-    }
+    narrowRange(min, max, ChartGuards::LowestFreq, ChartGuards::HighestFreq, bandFreqMin,
+                bandFreqMax);
 }
 
 void Chartview::setHpfRange(int min, int max)
 {
-    if (min < bandFreqMin) {
-        hpfFreqMin = bandFreqMin;
-    } else if (max > bandFreqMax) {
-        hpfFreqMax = bandFreqMax;
-    } else {
-        hpfFreqMin = min;
-        hpfFreqMax = max;
-    }
+    narrowRange(min, max, bandFreqMin, bandFreqMax, hpfFreqMin, hpfFreqMax);
 }
 
 void Chartview::setLpfRange(int min, int max)
 {
-    if (min < bandFreqMin) {
-        lpfFreqMin = bandFreqMin;
-    } else if (max > bandFreqMax) {
-        lpfFreqMax = bandFreqMax;
-    } else {
-        lpfFreqMin = min;
-        lpfFreqMax = max;
-    }
+    narrowRange(min, max, bandFreqMin, bandFreqMax, lpfFreqMin, lpfFreqMax);
 }
 
 void Chartview::setBandType(int index, int type)
