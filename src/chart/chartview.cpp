@@ -323,7 +323,7 @@ int Chartview::plotLeft() const
 
 int Chartview::plotRight() const
 {
-    return truncated(double(geometry.x0) + double(geometry.plotW));
+    return geometry.rightEdge;
 }
 
 int Chartview::handlePosition(int which) const
@@ -485,7 +485,6 @@ void Chartview::drawGrid()
     painter.setFont(labelFont);
     const int bottom = g.bottomEdge();
     const int left = truncated(g.x0);
-    const int right = truncated(double(g.x0) + double(g.plotW));
 
     for (int db = dbMax; db >= dbMin; db -= lineStepDb) {
         const double y = g.yAtDb(db);
@@ -496,7 +495,7 @@ void Chartview::drawGrid()
         }
         const bool strong = db == dbMax || db == 0 || db == dbMin;
         painter.setPen(linePen(strong ? QColor(Qt::white) : kFaintWhite, 0.8));
-        painter.drawLine(left, truncated(y), right, truncated(y));
+        painter.drawLine(left, truncated(y), g.rightEdge, truncated(y));
         if (lineStepDb <= 0)
             break;
     }
