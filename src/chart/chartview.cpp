@@ -660,8 +660,7 @@ void Chartview::redraw()
 {
     if (!canDraw())
         return;
-    setFilterType(params.hpfType, 0);
-    setFilterType(params.lpfType, 1);
+    takeFilterTypes();
     outputPixmap = gridPixmap;
     if (hasData()) {
         response.setParams(params, hpfQ, lpfQ);
@@ -682,6 +681,12 @@ void Chartview::redraw()
             drawBypassText(painter);
     }
     update();
+}
+
+void Chartview::takeFilterTypes()
+{
+    setFilterType(params.hpfType, 0);
+    setFilterType(params.lpfType, 1);
 }
 
 void Chartview::rebuildBackground()
@@ -758,9 +763,15 @@ void Chartview::resizeEvent(QResizeEvent *event)
     chartWidth = event->size().width();
     chartHeight = event->size().height();
     updateLayout();
-    redraw();
-    if (selected != NoSelection)
-        setSelected(selected);
+    // Drawn once for the new size: with a selection, its background and
+    // its image, with the filter types a full redraw takes.
+    if (selected == NoSelection) {
+        redraw();
+    } else if (canDraw()) {
+        takeFilterTypes();
+        rebuildBackground();
+        redrawSelection();
+    }
     emit sizeChange();
 }
 

@@ -148,6 +148,8 @@ private:
     bool handleShown(int which) const;
     float handleFreq(int which) const;
     QPointF handleCentre(int which) const;
+    // The sections' Qs from the filter types the values carry.
+    void takeFilterTypes();
     void rebuildBackground();
     void emitBandValue(int band);
     void emitHandleValue(int which);

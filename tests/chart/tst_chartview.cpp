@@ -15,6 +15,7 @@ class ChartviewTest : public QObject
 private slots:
     void init();
     void nothingIsDrawnBeforeTheFirstResize();
+    void resizeWithASelectionDrawsIt();
     void tinySizesDrawWithoutWarnings();
     void withoutDataOnlyTheGridIsShown();
     void gridLinesStandOnTheLayout();
@@ -70,6 +71,28 @@ void ChartviewTest::nothingIsDrawnBeforeTheFirstResize()
     QCOMPARE(chart.backgroundSelection(), 2);
     QCOMPARE(chart.readoutTexts(), (QStringList{"F:200", "Q:1.0"}));
     QCOMPARE(warnings.lines(), QStringList());
+}
+
+void ChartviewTest::resizeWithASelectionDrawsIt()
+{
+    // Values with filter types, and a band selected, before the first
+    // resize; then the same on a chart that has its size already.
+    EqChartParams p = chartParams(7);
+    p.hpfType = LinkwitzRiley24;
+    p.lpfType = LinkwitzRiley24;
+    p.lpfFreq = 8000;
+    Chartview resized;
+    resized.setParams(p);
+    resized.setSelected(2);
+    layOut(resized);
+    Chartview reference;
+    layOut(reference);
+    reference.setParams(p);
+    reference.setSelected(2);
+
+    QCOMPARE(resized.backgroundSelection(), 2);
+    QCOMPARE(outputOf(resized), outputOf(reference));
+    QCOMPARE(resized.backgroundImage().toImage(), reference.backgroundImage().toImage());
 }
 
 void ChartviewTest::tinySizesDrawWithoutWarnings()
