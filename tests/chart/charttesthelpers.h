@@ -1,10 +1,10 @@
 #pragma once
 
 #include "chartview.h"
+#include "mousesend.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QVector>
 #include <QWheelEvent>
 
@@ -50,27 +50,19 @@ inline QPoint pointOf(const Chartview &chart, float hz, float db)
     return chart.pointAt(hz, db).toPoint();
 }
 
-inline void sendMouse(Chartview &chart, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(chart.mapToGlobal(pos)), button, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&chart, &event);
-}
-
 inline void press(Chartview &chart, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    sendMouse(chart, QEvent::MouseButtonPress, pos, button, button);
+    sendMouse(&chart, QEvent::MouseButtonPress, pos, button, button);
 }
 
 inline void release(Chartview &chart, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    sendMouse(chart, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+    sendMouse(&chart, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
 }
 
 inline void moveTo(Chartview &chart, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton)
 {
-    sendMouse(chart, QEvent::MouseMove, pos, Qt::NoButton, buttons);
+    sendMouse(&chart, QEvent::MouseMove, pos, Qt::NoButton, buttons);
 }
 
 // Returns whether the event was left accepted.
