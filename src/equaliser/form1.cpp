@@ -259,6 +259,30 @@ void Form1::sendBand(int band)
     emit CommunicationWrite(message.flag, message.frame);
 }
 
+// A band's new frequency: on the chart, in the record and in its field, and
+// sent.
+void Form1::applyFreq(int band, int hz)
+{
+    AllData::setChartBandFreq(band, hz, channel, true);
+    record().freq[band] = float(hz);
+    bandWidgetLookup.freqEdit(band, ui)->setText(BandValues::freqText(float(hz)));
+    sendBand(band);
+}
+
+// A band's new gain: on its slider (whose slot then stores nothing of its
+// own), on the chart, in the record and in its field, and sent.
+void Form1::applyGain(int band, int tenths)
+{
+    {
+        FlagScope scope(settingSlider);
+        bandWidgetLookup.gainSlider(band, ui)->setValue(BandValues::sliderValue(float(tenths)));
+    }
+    AllData::setChartBandGain(band, float(tenths) / 10, channel, true);
+    record().gain[band] = float(tenths);
+    bandWidgetLookup.gainEdit(band, ui)->setText(BandValues::gainText(float(tenths)));
+    sendBand(band);
+}
+
 void Form1::LineEdit_Freq_slot(int num)
 {
     MyLineEdit *edit = bandWidgetLookup.freqEdit(num, ui);
@@ -267,10 +291,7 @@ void Form1::LineEdit_Freq_slot(int num)
         edit->setText(BandValues::freqText(record().freq[num]));
         return;
     }
-    AllData::setChartBandFreq(num, hz, channel, true);
-    record().freq[num] = float(hz);
-    edit->setText(BandValues::freqText(float(hz)));
-    sendBand(num);
+    applyFreq(num, hz);
 }
 
 void Form1::LineEdit_QValue_slot(int num)
@@ -300,14 +321,7 @@ void Form1::LineEdit_Gain_slot(int num)
         edit->setText(BandValues::gainText(record().gain[num]));
         return;
     }
-    {
-        FlagScope scope(settingSlider);
-        bandWidgetLookup.gainSlider(num, ui)->setValue(BandValues::sliderValue(float(tenths)));
-    }
-    AllData::setChartBandGain(num, float(tenths) / 10, channel, true);
-    record().gain[num] = float(tenths);
-    edit->setText(BandValues::gainText(float(tenths)));
-    sendBand(num);
+    applyGain(num, tenths);
 }
 
 void Form1::LineSlider_Gain_slot(int num)
@@ -367,14 +381,8 @@ void Form1::IsChart_LeaveFocus_slot(int num)
 
 void Form1::stepFreq(int band, bool up)
 {
-    MyLineEdit *edit = bandWidgetLookup.freqEdit(band, ui);
-    if (!edit->hasFocus())
-        return;
-    const int hz = BandValues::freqStep(record().freq[band], up);
-    AllData::setChartBandFreq(band, hz, channel, true);
-    record().freq[band] = float(hz);
-    edit->setText(BandValues::freqText(float(hz)));
-    sendBand(band);
+    if (bandWidgetLookup.freqEdit(band, ui)->hasFocus())
+        applyFreq(band, BandValues::freqStep(record().freq[band], up));
 }
 
 void Form1::stepQ(int band, bool up)
@@ -391,18 +399,9 @@ void Form1::stepQ(int band, bool up)
 
 void Form1::stepGain(int band, bool up)
 {
-    MyLineEdit *edit = bandWidgetLookup.gainEdit(band, ui);
-    if (!edit->hasFocus() || settingGainEdit || updatingFromChart)
+    if (!bandWidgetLookup.gainEdit(band, ui)->hasFocus() || settingGainEdit || updatingFromChart)
         return;
-    const int tenths = BandValues::gainStep(record().gain[band], up);
-    {
-        FlagScope scope(settingSlider);
-        bandWidgetLookup.gainSlider(band, ui)->setValue(BandValues::sliderValue(float(tenths)));
-    }
-    AllData::setChartBandGain(band, float(tenths) / 10, channel, true);
-    record().gain[band] = float(tenths);
-    edit->setText(BandValues::gainText(float(tenths)));
-    sendBand(band);
+    applyGain(band, BandValues::gainStep(record().gain[band], up));
 }
 
 void Form1::LineEdit_Freq_To_slot(int num) { stepFreq(num, true); }

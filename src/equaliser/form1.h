@@ -95,6 +95,8 @@ private:
     void showActiveBands();
     void setBandLook(int band, bool highlighted);
     void sendBand(int band);
+    void applyFreq(int band, int hz);
+    void applyGain(int band, int tenths);
 
     void stepFreq(int band, bool up);
     void stepQ(int band, bool up);
