@@ -21,6 +21,18 @@
 // The four kinds of widget in a band's column.
 enum BandKind { FreqField, QField, GainField, GainSlider };
 
+// The widget of that kind in band's column of a band table's form.
+inline QWidget *bandWidget(const Ui_Form1 *form, BandKind kind, int band)
+{
+    switch (kind) {
+    case FreqField: return bandWidgetLookup.freqEdit(band, form);
+    case QField: return bandWidgetLookup.qEdit(band, form);
+    case GainField: return bandWidgetLookup.gainEdit(band, form);
+    case GainSlider: return bandWidgetLookup.gainSlider(band, form);
+    }
+    return nullptr;
+}
+
 // What every band-table test needs once: the resources.
 inline void prepareBandTableTests()
 {
@@ -54,16 +66,7 @@ struct BandTable {
         form->refresh();
     }
 
-    QWidget *widget(BandKind kind, int band) const
-    {
-        switch (kind) {
-        case FreqField: return bandWidgetLookup.freqEdit(band, form->ui);
-        case QField: return bandWidgetLookup.qEdit(band, form->ui);
-        case GainField: return bandWidgetLookup.gainEdit(band, form->ui);
-        case GainSlider: return bandWidgetLookup.gainSlider(band, form->ui);
-        }
-        return nullptr;
-    }
+    QWidget *widget(BandKind kind, int band) const { return bandWidget(form->ui, kind, band); }
     MyLineEdit *field(BandKind kind, int band) const
     {
         return qobject_cast<MyLineEdit *>(widget(kind, band));
@@ -71,12 +74,7 @@ struct BandTable {
     DSlider *slider(int band) const { return bandWidgetLookup.gainSlider(band, form->ui); }
 
     // Shown in an active window, so focus, keys and the wheel work.
-    bool showActive()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        return QTest::qWaitForWindowActive(&window);
-    }
+    bool showActive() { return ::showActive(&window); }
 
     // Gives w the focus and waits until it has it.
     static bool focus(QWidget *w)

@@ -34,12 +34,8 @@ struct HostPage {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(page);
         writes = std::make_unique<QSignalSpy>(page, &MainForm::CommunicationWrite);
-        if (show) {
-            window.show();
-            QApplication::setActiveWindow(&window);
-            if (!QTest::qWaitForWindowActive(&window))
-                qWarning("the host page's window did not become active");
-        }
+        if (show && !showActive(&window))
+            qWarning("the host page's window did not become active");
         page->refresh();
     }
 
@@ -51,14 +47,7 @@ struct HostPage {
     QString modeText() const { return panel()->findChild<QLabel *>("label")->text(); }
     MyLineEdit *field(BandKind kind, int band) const
     {
-        const Ui_Form1 *ui = table()->ui;
-        switch (kind) {
-        case FreqField: return bandWidgetLookup.freqEdit(band, ui);
-        case QField: return bandWidgetLookup.qEdit(band, ui);
-        case GainField: return bandWidgetLookup.gainEdit(band, ui);
-        case GainSlider: break;
-        }
-        return nullptr;
+        return qobject_cast<MyLineEdit *>(bandWidget(table()->ui, kind, band));
     }
     DSlider *slider(int band) const { return bandWidgetLookup.gainSlider(band, table()->ui); }
 

@@ -99,13 +99,20 @@ bool acceptedUnder(const QLocale &locale, int id, QString text)
     return page.lineEdit(id)->validator()->validate(text, pos) == QValidator::Acceptable;
 }
 
-// Shows the window, makes it the active one and gives the field the focus,
-// as a user's click does; false when the window or the field did not get it.
-inline bool focusIn(QWidget *window, QWidget *field)
+// Shows the window and makes it the active one, so that focus, keys and the
+// wheel work in it; false when it did not become active.
+inline bool showActive(QWidget *window)
 {
     window->show();
     QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Shows the window as showActive() does and gives the field the focus, as a
+// user's click does; false when the window or the field did not get it.
+inline bool focusIn(QWidget *window, QWidget *field)
+{
+    if (!showActive(window))
         return false;
     field->setFocus();
     return QTest::qWaitFor([field] { return field->hasFocus(); });
