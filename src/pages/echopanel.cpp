@@ -77,12 +77,12 @@ void EchoPanel::restyleScrollBar(QAbstractScrollArea *area)
 
 HSlider *EchoPanel::slider(int index) const
 {
-    return index >= 0 && index < sliders.size() ? sliders.at(index) : nullptr;
+    return itemAt(sliders, index);
 }
 
 QLabel *EchoPanel::valueLabel(int index) const
 {
-    return index >= 0 && index < labels.size() ? labels.at(index) : nullptr;
+    return itemAt(labels, index);
 }
 
 void EchoPanel::sliderMoved(int num)
