@@ -3,6 +3,7 @@
 #include "alldata.h"
 #include "imagelayout.h"
 #include "paneldebug.h"
+#include "replylength.h"
 
 
 namespace {
@@ -57,7 +58,8 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk)
     case ReplyEffectMode: {
         if (sub != 27)
             return {};
-        if (chunk.size() < EffectModeLength) {
+        // The ten table bytes from byte 4 on.
+        if (chunk.size() < ReplyLength::EffectMode) {
             // The link waits for the whole reply; a short one keeps the values we have.
             AllData::CommandPending = false;
             return {NoResponse};
@@ -79,7 +81,8 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk)
         return {FactoryResetStarted};
 
     case ReplyModeRecall:
-        if (chunk.size() < ModeRecallLength) {
+        // The image's first 171 bytes from byte 4 on.
+        if (chunk.size() < ReplyLength::ModeRecall) {
             AllData::CommandPending = false;
             AllData::FactoryResetPending = false;
             return {NoResponse};

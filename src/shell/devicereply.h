@@ -1,7 +1,5 @@
 #pragma once
 
-#include "replylength.h"
-
 #include <QByteArray>
 
 // Byte 2 of an acknowledgement or notice: the group of the message the
@@ -46,12 +44,6 @@ public:
         Step step = Nothing;
         int block = 0; // for RequestBlock
     };
-
-    // Shortest replies that hold all their data: a mode recall carries the
-    // image's first 171 bytes from byte 4 on, an effect-mode recall ten
-    // table bytes from byte 4 on.
-    static constexpr int ModeRecallLength = ReplyLength::ModeRecall;
-    static constexpr int EffectModeLength = ReplyLength::EffectMode;
 
     static Outcome apply(const QByteArray &chunk);
 
