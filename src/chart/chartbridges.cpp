@@ -26,6 +26,8 @@ void AllData::updateChart(int channel)
     if (!chart)
         return;
     EqChannelRecord &record = EqChannels[channel];
+    // Value-initialised: every band type is 0, a peaking band, as the model
+    // holds no band shapes.
     EqChartParams block{};
     const int bands = qBound(0, record.bandCount, int(MaxBands));
     for (int b = 0; b < bands; ++b) {
@@ -33,9 +35,6 @@ void AllData::updateChart(int channel)
         block.gainDb[b] = record.gain[b] / 10;
         block.q[b] = record.q[b];
     }
-    // The model holds no band shapes: every band is a peaking band.
-    for (int &type : block.type)
-        type = 0;
     block.hpfFreq = record.hpfFreq;
     block.lpfFreq = record.lpfFreq;
     block.hpfType = Butterworth12;
