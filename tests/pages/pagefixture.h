@@ -104,6 +104,22 @@ protected:
         QCOMPARE(acceptedUnder<Page>(locale, id, text), accepted);
     }
 
+    // The test of a row (model, afterClick) for the page's switch (named
+    // widget_ONOFF on every page): the switch's model static set to model
+    // and the page refreshed, which keeps the value and sends nothing; then
+    // a click, which sends afterClick as the byte value (group, item).
+    void checkSwitchFromRefresh(int &modelStatic, int group, int item)
+    {
+        QFETCH(int, model);
+        QFETCH(int, afterClick);
+        modelStatic = model;
+        page->refresh();
+        QCOMPARE(modelStatic, model);
+        QTest::mouseClick(page->template findChild<QWidget *>(QStringLiteral("widget_ONOFF")),
+                          Qt::LeftButton);
+        QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(group, item, afterClick)});
+    }
+
     std::unique_ptr<RegisteredChart> chart;
     std::unique_ptr<Page> page;
     std::unique_ptr<QSignalSpy> writes;

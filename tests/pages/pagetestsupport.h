@@ -67,25 +67,6 @@ inline QList<QWidget *> tabOrder(QWidget *first, int count)
     return order;
 }
 
-// What a refresh followed by a click on the page's switch did.
-struct SwitchRun {
-    int keptByRefresh;        // the switch's model value after the refresh
-    QList<SentMessage> sent;  // every message of the refresh and the click
-};
-
-// Puts value into the switch's model static, refreshes the page and clicks
-// its switch (named widget_ONOFF on every page).
-template<typename Page>
-SwitchRun refreshThenClickSwitch(Page &page, int &model, int value, const QSignalSpy &spy)
-{
-    model = value;
-    page.refresh();
-    const int kept = model;
-    QTest::mouseClick(page.template findChild<QWidget *>(QStringLiteral("widget_ONOFF")),
-                      Qt::LeftButton);
-    return {kept, sentMessages(spy)};
-}
-
 // Whether field id of a page built while locale is the default locale
 // accepts text as it stands.
 template<typename Page>

@@ -141,11 +141,7 @@ void TestCentreOut::switchFromRefresh_data()
 
 void TestCentreOut::switchFromRefresh()
 {
-    QFETCH(int, model);
-    QFETCH(int, afterClick);
-    const SwitchRun run = refreshThenClickSwitch(*page, AllData::CentreEffectIn, model, *writes);
-    QCOMPARE(run.keptByRefresh, model);
-    QCOMPARE(run.sent, QList<SentMessage>{byteValueMessage(6, 4, afterClick)});
+    checkSwitchFromRefresh(AllData::CentreEffectIn, 6, 4);
 }
 
 void TestCentreOut::refreshHoldsVolumesInRange()

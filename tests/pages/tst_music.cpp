@@ -234,11 +234,7 @@ void TestMusic::exciterFromRefresh_data()
 
 void TestMusic::exciterFromRefresh()
 {
-    QFETCH(int, model);
-    QFETCH(int, afterClick);
-    const SwitchRun run = refreshThenClickSwitch(*page, AllData::MusicExciter, model, *writes);
-    QCOMPARE(run.keptByRefresh, model);
-    QCOMPARE(run.sent, QList<SentMessage>{byteValueMessage(2, 3, afterClick)});
+    checkSwitchFromRefresh(AllData::MusicExciter, 2, 3);
 }
 
 void TestMusic::keyWalk_data()

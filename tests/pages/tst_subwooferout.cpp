@@ -275,11 +275,7 @@ void TestSubwooferOut::phaseFromRefresh_data()
 
 void TestSubwooferOut::phaseFromRefresh()
 {
-    QFETCH(int, model);
-    QFETCH(int, afterClick);
-    const SwitchRun run = refreshThenClickSwitch(*page, AllData::SubInvert, model, *writes);
-    QCOMPARE(run.keptByRefresh, model);
-    QCOMPARE(run.sent, QList<SentMessage>{byteValueMessage(7, 6, afterClick)});
+    checkSwitchFromRefresh(AllData::SubInvert, 7, 6);
 }
 
 void TestSubwooferOut::handlesFollowThePage_data()
