@@ -22,7 +22,6 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QMutex>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -104,7 +103,6 @@ private:
     bool deviceGot(const QByteArray &frame) const { return device.received().contains(frame); }
 
     FakeDevice device;
-    QMutex portsMutex;
     QByteArray image;
     MainWindow *window = nullptr;
     QStringList prompts;
