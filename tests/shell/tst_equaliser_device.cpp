@@ -4,23 +4,18 @@
 #include "chartview.h"
 #include "communicationthread.h"
 #include "deviceimage.h"
+#include "devicewindow.h"
 #include "devicemessage.h"
 #include "dslider.h"
-#include "fakedevice.h"
 #include "form1.h"
 #include "frequencyscale.h"
 #include "hslider.h"
 #include "mainform.h"
-#include "mainwindow.h"
 #include "microphone.h"
-#include "modalhooks.h"
 #include "mousesend.h"
 #include "mylineedit.h"
-#include "promptdialog.h"
-#include "resourcebundle.h"
 #include "testmain.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -68,7 +63,7 @@ void drag(Chartview *chart, QPoint from, QPoint to)
 
 } // namespace
 
-class EqualiserDeviceTest : public QObject
+class EqualiserDeviceTest : public QObject, private DeviceWindowFixture
 {
     Q_OBJECT
 
@@ -98,34 +93,18 @@ private:
     void showTab(int channel);
     // Gives the chart a size on which a drag can land on chosen values.
     void sizeChart(int channel, int width, int height);
-    // Connects and waits for the download to finish.
-    void connectDevice();
     bool deviceGot(const QByteArray &frame) const { return device.received().contains(frame); }
 
-    FakeDevice device;
     QByteArray image;
-    MainWindow *window = nullptr;
-    QStringList prompts;
 };
 
 void EqualiserDeviceTest::initTestCase()
 {
-    initResourceBundle();
-    QVERIFY(device.start());
+    QVERIFY(startDevice());
 }
 
 void EqualiserDeviceTest::init()
 {
-    TestEnvironment::reset();
-    const QString pty = device.ptyPath();
-    // Only the fake device's terminal, never the machine's own ports.
-    CommunicationThread::setPortLister([pty] { return QStringList{pty}; });
-    prompts.clear();
-    ModalHooks::dialogHook = [this](QDialog *dialog) {
-        if (qobject_cast<PromptDialog *>(dialog))
-            prompts << dialog->windowTitle();
-        return int(QDialog::Accepted);
-    };
     image = withinControls(distinctImage(EchoPlusEcho, 3));
     // Music band 2 with Q 1.0 and its neighbours far from it on the chart.
     image[10 + 2] = 10;
@@ -136,37 +115,18 @@ void EqualiserDeviceTest::init()
     image[133 + 2] = 0;
     image[136 + 4] = static_cast<char>(0xFF);
     image[136 + 5] = static_cast<char>(0xFF);
-    device.setImage(image);
-    device.setBlock5(parametricBlock5());
-    device.clearReceived();
-
-    window = new MainWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(openWindow(image, parametricBlock5()));
     connectDevice();
 }
 
 void EqualiserDeviceTest::cleanup()
 {
-    QMetaObject::invokeMethod(CommunicationThread::getInstance(), "Close",
-                              Qt::BlockingQueuedConnection);
-    delete window;
-    window = nullptr;
-    ModalHooks::reset();
+    closeWindow();
 }
 
 void EqualiserDeviceTest::cleanupTestCase()
 {
-    CommunicationThread::setPortLister([] { return QStringList(); }); // never the machine's own ports
-    device.stop();
-}
-
-void EqualiserDeviceTest::connectDevice()
-{
-    QTest::mouseClick(window->findChild<QPushButton *>("pushButton_conn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!prompts.isEmpty(), 10000);
-    QCOMPARE(prompts.last(), QString("连接完成！"));
-    device.clearReceived();
+    stopDevice();
 }
 
 void EqualiserDeviceTest::showTab(int channel)

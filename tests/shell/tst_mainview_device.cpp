@@ -1,16 +1,12 @@
 #include "alldata.h"
 #include "communicationthread.h"
 #include "deviceimage.h"
-#include "fakedevice.h"
+#include "devicewindow.h"
 #include "imagelayout.h"
 #include "maincontrol.h"
 #include "mainview.h"
 #include "mainviewparts.h"
-#include "mainwindow.h"
-#include "modalhooks.h"
 #include "mylineedit.h"
-#include "promptdialog.h"
-#include "resourcebundle.h"
 #include "systemcontrol.h"
 #include "testbytes.h"
 #include "testmain.h"
@@ -18,7 +14,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMutex>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -27,11 +22,6 @@
 // pseudo-terminal: connect, download, recalls, factory reset, the device
 // closing the link, a device that stops answering and no port at all.
 namespace {
-
-struct Shown {
-    QString title;
-    QString text;
-};
 
 QByteArray block5Record(int musicVolume, int mode)
 {
@@ -62,7 +52,7 @@ QByteArray recallFrame(int mode)
 
 } // namespace
 
-class MainViewDeviceTest : public QObject
+class MainViewDeviceTest : public QObject, private DeviceWindowFixture
 {
     Q_OBJECT
 
@@ -79,94 +69,39 @@ private slots:
     void noPortAtAll();
 
 private:
-    void usePorts(const QStringList &names);
-    void pressConnect();
-    // Connects to the fake device and waits for the download to finish.
+    // Connects as the fixture does; the strip then shows the link as up.
     void connectDevice();
 
-    FakeDevice device;
-    QMutex portsMutex;
-    QStringList ports;
-    MainWindow *window = nullptr;
     MainView *view = nullptr;
-    QList<Shown> shown;
-    // Runs inside a dialog's modal wait (the system settings), once.
-    std::function<void(QDialog *)> insideDialog;
 };
 
 void MainViewDeviceTest::initTestCase()
 {
-    initResourceBundle();
-    QVERIFY(device.start());
+    QVERIFY(startDevice());
 }
 
 void MainViewDeviceTest::init()
 {
-    TestEnvironment::reset();
-    CommunicationThread::setPortLister([this] {
-        QMutexLocker lock(&portsMutex);
-        return ports;
-    });
-    shown.clear();
-    insideDialog = nullptr;
-    ModalHooks::dialogHook = [this](QDialog *dialog) {
-        if (qobject_cast<PromptDialog *>(dialog))
-            shown.append({dialog->windowTitle(), dialog->findChild<QLabel *>("label")->text()});
-        if (insideDialog) {
-            const auto run = insideDialog;
-            insideDialog = nullptr;
-            run(dialog);
-        }
-        return int(QDialog::Accepted);
-    };
-    device.setSilent(false);
-    device.setImage(withinControls(distinctImage(EchoPlusEcho, 1)));
-    device.setBlock5(block5Record(33, 3));
-    device.clearReceived();
-    usePorts({device.ptyPath()});
-
-    window = new MainWindow;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(openWindow(withinControls(distinctImage(EchoPlusEcho, 1)), block5Record(33, 3)));
     view = window->findChild<MainView *>();
     QVERIFY(view);
 }
 
 void MainViewDeviceTest::cleanup()
 {
-    QMetaObject::invokeMethod(CommunicationThread::getInstance(), "Close",
-                              Qt::BlockingQueuedConnection);
-    delete window;
-    window = nullptr;
+    closeWindow();
     view = nullptr;
-    ModalHooks::reset();
 }
 
 void MainViewDeviceTest::cleanupTestCase()
 {
-    CommunicationThread::setPortLister([] { return QStringList(); }); // never the machine's own ports
-    device.stop();
-}
-
-void MainViewDeviceTest::usePorts(const QStringList &names)
-{
-    QMutexLocker lock(&portsMutex);
-    ports = names;
-}
-
-void MainViewDeviceTest::pressConnect()
-{
-    QTest::mouseClick(connButtonOf(view), Qt::LeftButton);
+    stopDevice();
 }
 
 void MainViewDeviceTest::connectDevice()
 {
-    pressConnect();
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
-    QCOMPARE(shown.last().title, QString("连接完成！"));
+    DeviceWindowFixture::connectDevice();
     QCOMPARE(connLabelOf(view)->text(), QString("已连接"));
-    shown.clear();
-    device.clearReceived();
 }
 
 void MainViewDeviceTest::connectDownloadsTheDevice()
