@@ -15,6 +15,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "fuzzapplication.h"
+#include "fuzzinput.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -24,37 +25,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace {
-
-class Input
-{
-public:
-    Input(const uint8_t *data, size_t size) : data(data), size(size) {}
-    bool atEnd() const { return at >= size; }
-    int byte() { return at < size ? data[at++] : 0; }
-    int word() { return int16_t(byte() | byte() << 8); }
-    qint32 int32()
-    {
-        quint32 v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= quint32(byte()) << (8 * i);
-        return qint32(v);
-    }
-    float real()
-    {
-        const qint32 bits = int32();
-        float v;
-        std::memcpy(&v, &bits, sizeof v);
-        return v;
-    }
-
-private:
-    const uint8_t *data;
-    size_t size;
-    size_t at = 0;
-};
 
 // Enough for a select, drag, wheel and edit sequence; more only slows the
 // search down.
@@ -80,7 +52,7 @@ void checkParams(const EqChartParams &p)
     finiteOrNoted(p.lpfFreq);
 }
 
-int selection(Input &in)
+int selection(FuzzInput &in)
 {
     const int b = in.byte() % 35;
     if (b <= 31)
@@ -88,7 +60,7 @@ int selection(Input &in)
     return b == 32 ? Chartview::HpfHandle : b == 33 ? Chartview::LpfHandle : in.int32();
 }
 
-void mouse(Chartview &chart, QEvent::Type type, Input &in)
+void mouse(Chartview &chart, QEvent::Type type, FuzzInput &in)
 {
     const QPoint pos(in.word(), in.word());
     const int b = in.byte();
@@ -101,7 +73,7 @@ void mouse(Chartview &chart, QEvent::Type type, Input &in)
     QApplication::sendEvent(&chart, &event);
 }
 
-void wheel(Chartview &chart, Input &in)
+void wheel(Chartview &chart, FuzzInput &in)
 {
     const QPoint delta(0, in.word());
     QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
@@ -111,7 +83,7 @@ void wheel(Chartview &chart, Input &in)
 
 // The model's record as a download block leaves it: gains, Qs (a Q byte of
 // 0 included) and frequencies from any 16-bit index (above 2855 included).
-void fromDevice(Input &in)
+void fromDevice(FuzzInput &in)
 {
     EqChannelRecord &rec = AllData::EqChannels[ChannelMusic];
     rec.bandCount = in.byte() % 33 - 1;
@@ -128,7 +100,7 @@ void fromDevice(Input &in)
     AllData::updateChart(ChannelMusic);
 }
 
-void operate(Chartview &chart, int op, Input &in)
+void operate(Chartview &chart, int op, FuzzInput &in)
 {
     switch (op) {
     case 0: chart.resize(in.byte() | (in.byte() & 3) << 8, in.byte() | (in.byte() & 1) << 8); break;
@@ -215,7 +187,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Input in(data, size);
+    FuzzInput in(data, size);
     EqChartParams params;
     for (size_t i = 0; i < sizeof params; ++i)
         reinterpret_cast<uint8_t *>(&params)[i] = uint8_t(in.byte());

@@ -14,6 +14,7 @@
 
 #include "devicemessage.h"
 #include "fuzzapplication.h"
+#include "fuzzinput.h"
 #include "replymatch.h"
 
 #include <QByteArray>
@@ -23,26 +24,6 @@
 #include <cstdint>
 
 namespace {
-
-class Input
-{
-public:
-    Input(const uint8_t *data, size_t size) : data(data), size(size) {}
-    bool atEnd() const { return at >= size; }
-    int byte() { return at < size ? data[at++] : 0; }
-    QByteArray bytes(int n)
-    {
-        const int taken = int(qMin<size_t>(size_t(n), size - qMin(at, size)));
-        const QByteArray out(reinterpret_cast<const char *>(data) + at, taken);
-        at += size_t(taken);
-        return out;
-    }
-
-private:
-    const uint8_t *data;
-    size_t size;
-    size_t at = 0;
-};
 
 // How long the reply to a marker the panel sends is, stated on its own: a
 // download block's head and data, a mode recall's head and the image's
@@ -64,7 +45,7 @@ int replyLength(const QByteArray &flag, bool fromPanel)
     return flag.size();
 }
 
-QByteArray pickFlag(Input &in, bool *fromPanel)
+QByteArray pickFlag(FuzzInput &in, bool *fromPanel)
 {
     *fromPanel = true;
     switch (in.byte() % 9) {
@@ -95,7 +76,7 @@ bool isBlockMarker(const QByteArray &flag)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Input in(data, size);
+    FuzzInput in(data, size);
     bool fromPanel = false;
     const QByteArray flag = pickFlag(in, &fromPanel);
     if (flag.isEmpty())

@@ -141,29 +141,62 @@ void fileSeeds(const QByteArray &image)
     write("paramfile", "frequency-off-scale", offScale);
 }
 
+// Edits of one field, one a line: the field's letter (see the typed-fields
+// target's list), then what is typed; "\r" among the keys is a Return.
+QByteArray edits(char field, const QList<QByteArray> &typed)
+{
+    QByteArray lines;
+    for (const QByteArray &t : typed)
+        lines += field + t + '\n';
+    return lines;
+}
+
 void typedSeeds()
 {
-    // One edit a line: the field's number, then what is typed.
-    const QList<QByteArray> typed{"0", "40", "80", "81", "-1", " 7", "007", "1e2", "abc"};
-    for (int field = 0; field < 9; ++field) {
-        QByteArray lines;
-        for (const QByteArray &t : typed)
-            lines += char(field) + t + '\n';
-        write("typedfields", QStringLiteral("field-%1").arg(field), lines);
-    }
-    // The band table's frequency, Q and gain fields, fields 9 to 11 of 12,
-    // named by 21 to 23: the byte 10 would end the line.
+    const auto seed = [](const char *name, const QByteArray &lines) { write("typedfields", QLatin1String(name), lines); };
+    // The strip's volumes and the settings' maxima and power-on volumes.
+    const QList<QByteArray> volume{"0", "40", "80", "81", "-1", " 7", "007", "1e2", "abc"};
+    const char *volumeFields[] = {"strip-music-volume",   "strip-microphone-volume",  "strip-effect-volume",
+                                  "music-maximum",        "microphone-maximum",       "effect-maximum",
+                                  "music-power-on",       "microphone-power-on",      "effect-power-on"};
+    for (char field = 'A'; field <= 'I'; ++field)
+        seed(volumeFields[field - 'A'], edits(field, volume));
+    // A maximum lowered under a volume, then the volume typed above it.
+    seed("maximum-then-volume", edits('A', {"40"}) + edits('D', {"10"}) + edits('A', {"30"}) + edits('G', {"20"}));
+    // The band table's frequency, Q and gain of the music channel's band 2.
     const QList<QByteArray> band{"1000Hz", "1000hz", "1000.5", "25000", "5", "2.5", "0.1", "20",
                                  "-2.5dB", "1.25", "3.", "1e3", "abc", ""};
-    for (int field = 9; field < 12; ++field) {
-        QByteArray lines;
-        for (const QByteArray &t : band)
-            lines += char(field + 12) + t + '\n';
-        write("typedfields", QStringLiteral("field-%1").arg(field), lines);
-    }
-    // A maximum lowered under a volume, then the volume typed above it.
-    write("typedfields", "maximum-then-volume", bytes({0}) + "40\n" + bytes({3}) + "10\n"
-                                                    + bytes({0}) + "30\n" + bytes({6}) + "20\n");
+    seed("band-frequency", edits('J', band));
+    seed("band-q", edits('K', band));
+    seed("band-gain", edits('L', band));
+    // The music page's output limit only shows its value.
+    seed("music-output-limit", edits('M', {"3", "abc"}));
+    // Frequencies: steps of 1 Hz up to 150, of 2 Hz above.
+    seed("microphone-low-cut", edits('N', {"20", "100", "151", "200", "201", "19", "0100", "+30", "1,00", "100Hz",
+                                           "100\r\r", ""}));
+    const QList<QByteArray> pass{"20", "150", "151", "290", "291", "400", "401", "19", "400Hz"};
+    seed("subwoofer-high-pass", edits('O', pass));
+    seed("subwoofer-low-pass", edits('P', pass));
+    // The high pass kept at or below the low pass, the low pass at or above.
+    seed("subwoofer-order", edits('P', {"290"}) + edits('O', {"300", "290", "291"}) + edits('P', {"280", "400"}));
+    const QList<QByteArray> pageVolume{"0", "40", "80", "81", "+40", "040", "-1", "4 0", "40\r"};
+    seed("subwoofer-volume", edits('Q', pageVolume));
+    seed("subwoofer-microphone-on-volume", edits('R', pageVolume));
+    seed("centre-music-volume", edits('S', pageVolume));
+    seed("centre-microphone-volume", edits('T', pageVolume));
+    // The effect page's cuts: whole Hz 20..1001, and decimal kHz 4..18.
+    const QList<QByteArray> lowCut{"20", "501", "1001", "1002", "19", "1,001", "1.001", "+1001", "0020", "500Hz"};
+    seed("reverb-low-cut", edits('U', lowCut));
+    seed("echo-low-cut", edits('W', lowCut));
+    const QList<QByteArray> highCut{"4", "4.29", "4.29KHz", "4.1", "10.5", "10.50", "17.99", "18", "18.001",
+                                    "3.99", "4.295", "1e1", "1.05e+1", "nan", "inf", "-4", "10.5khz",
+                                    " 10.5 ", "10,5", "abc", "", "10.5\r7"};
+    seed("reverb-high-cut", edits('V', highCut));
+    seed("echo-high-cut", edits('X', highCut));
+    // The save-slot dialog's field, which no parameter stands behind.
+    seed("save-slot", edits('Y', {"5", "0", "abc", "99999999999"}));
+    // The microphone's H-curve, hidden but there.
+    seed("microphone-h-curve", edits('Z', {"0", "3", "4", "1dB", "+2"}));
 }
 
 // Reply matching: the marker's kind and parameters as the target reads
