@@ -68,15 +68,16 @@ public slots:
     bool NetworkInit();
     bool SerialPortInit();
     void Close();
-    // Forgets every message, waiting or in flight, and leaves the link open:
-    // the application is ending, and only its link-close message, written
-    // next, is to go.
-    void DropPending();
     void Write(QByteArray flag, QByteArray data);
     void timerRead();
     void timeSend();
     void timer_RP_slot();
     void SerialError(QSerialPort::SerialPortError error);
+    // Forgets every message, waiting or in flight, and leaves the link open:
+    // the application is ending, and only its link-close message, written
+    // next, is to go. Declared last, so the link's other slots keep their
+    // places in the meta-object.
+    void DropPending();
 
 public:
     // Messages waiting, the one in flight included; asked in the link's

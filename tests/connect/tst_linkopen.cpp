@@ -21,6 +21,7 @@ class tst_LinkOpen : public QObject
 
 private slots:
     void initTestCase();
+    void slotsInTheirOrder();
     void serialProbe_data();
     void serialProbe();
     void openPortIsKept();
@@ -40,6 +41,24 @@ private:
 void tst_LinkOpen::initTestCase()
 {
     QVERIFY(!LinkHarness::link()->connected);
+}
+
+// The link's slots, as its meta-object lists them: the nine of its interface
+// first, in their order; what the exit needs comes after them.
+void tst_LinkOpen::slotsInTheirOrder()
+{
+    const QMetaObject &meta = CommunicationThread::staticMetaObject;
+    QCOMPARE(meta.className(), "CommunicationThread");
+    QStringList names;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Slot)
+            names << QString::fromLatin1(meta.method(i).methodSignature());
+    }
+    const QStringList expected{"init(int)", "NetworkInit()", "SerialPortInit()", "Close()",
+                               "Write(QByteArray,QByteArray)", "timerRead()", "timeSend()",
+                               "timer_RP_slot()", "SerialError(QSerialPort::SerialPortError)",
+                               "DropPending()"};
+    QCOMPARE(names, expected);
 }
 
 void tst_LinkOpen::serialProbe_data()
