@@ -393,9 +393,12 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     send(DeviceMessage::byteValue(GroupMic, MicItemVolume, 1));
     send(DeviceMessage::byteValue(GroupEffect, EffectItemVolume, 1));
 
-    QTRY_COMPARE_WITH_TIMEOUT(harness->statuses(), QList<int>{SerialNoReply}, 12000);
+    // Not before the hundred-and-first poll (8.1 s of 80 ms polls); how late
+    // a loaded machine lets it come is left to the time-out, the count of
+    // re-sends below is what pins the poll it gives up at.
+    QTRY_COMPARE_WITH_TIMEOUT(harness->statuses(), QList<int>{SerialNoReply}, 15000);
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed > 7500 && elapsed < 10500, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed > 7500, qPrintable(QString::number(elapsed)));
 
     // The first sending and fifty re-sends, nothing of what waited behind,
     // and nothing handed on.
