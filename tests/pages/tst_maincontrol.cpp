@@ -4,15 +4,18 @@
 #include "alldata.h"
 #include "communicationthread.h"
 #include "filesizelimit.h"
+#include "hslider.h"
 #include "imagelayout.h"
 #include "linkconnection.h"
 #include "maincontrol.h"
+#include "messagelog.h"
 #include "modalhooks.h"
 #include "mylineedit.h"
 #include "pagetestsupport.h"
 #include "resourcebundle.h"
 #include "savetodevicesdialog.h"
 #include "squarecentred.h"
+#include "systemcontrol.h"
 #include "testmain.h"
 #include "translation.h"
 
@@ -60,6 +63,7 @@ private slots:
     void muteAndRestore();
     void restoreStaysUnderANewMaximum();
     void loweredMaximumClampsWithoutSending();
+    void settingsAreTheStrips();
     void modeRecall();
     void modeRecallWhileConnectedWaitsForTheDevice();
     void connectStartsTheSerialLink();
@@ -89,6 +93,7 @@ private:
     QList<SentMessage> sent() const { return sentMessages(*writes); }
     void answerPrompts(int result = QDialog::Accepted);
     QString writeFile(const QString &name, const QByteArray &bytes);
+    SystemControl *openSettings();
 
     std::unique_ptr<MainControl> strip;
     std::unique_ptr<QSignalSpy> writes;
@@ -275,6 +280,16 @@ void TestMainControl::muteAndRestore()
     QCOMPARE(AllData::MusicVolume, 0);
     QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(2, 6, 0)});
 
+    // So does a typed volume.
+    strip->slider(0)->setValue(30);
+    strip->muteButton(0)->click();
+    strip->lineEdit(0)->setText(QStringLiteral("12"));
+    QTest::keyClick(strip->lineEdit(0), Qt::Key_Return);
+    writes->clear();
+    strip->muteButton(0)->click();
+    QCOMPARE(AllData::MusicVolume, 0);
+    QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(2, 6, 0)});
+
     // Muting at 0 saves 0, so the next click mutes again.
     strip->slider(0)->setValue(5);
     strip->slider(0)->setValue(0);
@@ -330,10 +345,48 @@ void TestMainControl::loweredMaximumClampsWithoutSending()
     QVERIFY(writes->isEmpty());
 }
 
+SystemControl *TestMainControl::openSettings()
+{
+    QDialog *opened = nullptr;
+    ModalHooks::dialogHook = [&](QDialog *dialog) { return opened = dialog, int(QDialog::Rejected); };
+    button("pushButton_systemSet")->click();
+    answerPrompts();
+    return qobject_cast<SystemControl *>(opened);
+}
+
+void TestMainControl::settingsAreTheStrips()
+{
+    AllData::MicMaxVolume = 70;
+    AllData::MicPowerOnVolume = 10;
+    AllData::MicVolume = 50;
+    SystemControl *settings = openSettings();
+    QVERIFY(settings);
+
+    // The strip's refresh fills its settings too.
+    strip->refresh();
+    QCOMPARE(settings->slider(1)->value(), 70);
+    QCOMPARE(settings->lineEdit(4)->text(), QStringLiteral("10"));
+
+    // A maximum lowered there holds the strip's volume under it; the strip
+    // sends nothing of its own.
+    settings->slider(1)->setValue(20);
+    QCOMPARE(AllData::MicVolume, 20);
+    QCOMPARE(strip->slider(1)->value(), 20);
+    QCOMPARE(strip->lineEdit(1)->text(), QStringLiteral("20"));
+    QVERIFY(writes->isEmpty());
+
+    // The strip's language change reaches them as well.
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] { strip->retranslate(); }));
+    QCOMPARE(settings->windowTitle(), QStringLiteral("System Set"));
+}
+
 void TestMainControl::modeRecall()
 {
     strip->refresh();
+    MessageLog log(MessageLog::DebugLines);
     strip->modeButton(3)->click();
+    QCOMPARE(log.lines().filter(QStringLiteral("AllData::Language")),
+             QStringList{QStringLiteral("AllData::Language 0")});
     QCOMPARE(AllData::CurrentMode, 3);
     QVERIFY(!AllData::CommandPending); // no device: nothing to wait for
     const SentMessage recall{QByteArray("\x35\x82\x09\x03", 4),
@@ -792,6 +845,12 @@ void TestMainControl::retranslateFollowsTheLanguage()
     QCOMPARE(button("pushButton_outDevice")->text(), QString(QChar(0xE73C)) + " Recall From PC");
     QCOMPARE(button("pushButton_systemSet")->text(), QString(QChar(0xE67B)) + " System Set");
     QCOMPARE(button("pushButton_ChEn")->text(), QStringLiteral("英文"));
+    {
+        Connection connection;
+        QVERIFY(connection.openSerial());
+        QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] { strip->retranslate(); }));
+        QCOMPARE(label("label_conn")->text(), QStringLiteral("Connected"));
+    }
 
     // Back in Chinese the texts are the sources, save for the Chinese file's own.
     QVERIFY(withTranslation(QStringLiteral(":/language/ch.qm"), [&] { strip->retranslate(); }));
