@@ -117,6 +117,9 @@ void TestMicrophone::frames()
     page->refresh();
     QCOMPARE(sent(), QList<SentMessage>{message});
     QCOMPARE(page->lineEdit(1)->text(), QStringLiteral("62Hz"));
+    // The hidden H-curve row is refreshed as well.
+    QCOMPARE(page->slider(0)->value(), 1);
+    QCOMPARE(page->lineEdit(0)->text(), QStringLiteral("1dB"));
 }
 
 void TestMicrophone::leavingAfterAnAppliedValueSendsNothing()

@@ -31,6 +31,7 @@ private slots:
     void orderRules();
     void refreshShowsTheModel();
     void typedVolumeAppliesAgainWhenLeft();
+    void typedPassBeforeAnyRefresh();
     void phaseFromRefresh_data();
     void phaseFromRefresh();
     void handlesFollowThePage_data();
@@ -221,6 +222,13 @@ void TestSubwooferOut::refreshShowsTheModel()
     QCOMPARE(chart->handleHz(0), 30.0f);
     QCOMPARE(chart->handleHz(1), 400.0f);
 
+    // The handles go where the model says even when no slider moves.
+    chart->chart.setHandleFreq(0, 1000);
+    chart->chart.setHandleFreq(1, 2000);
+    page->refresh();
+    QCOMPARE(chart->handleHz(0), 30.0f);
+    QCOMPARE(chart->handleHz(1), 400.0f);
+
     // Out of order as the device reports it; the next move puts it right.
     setPasses(180, 120);
     QCOMPARE(page->lineEdit(0)->text(), QStringLiteral("250Hz"));
@@ -262,6 +270,18 @@ void TestSubwooferOut::typedVolumeAppliesAgainWhenLeft()
     page->slider(3)->setFocus();
     QTRY_VERIFY(!page->lineEdit(0)->hasFocus());
     QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(7, 2, 30)});
+}
+
+// Until the first refresh both sliders stand at 0 while the model holds
+// 30 Hz and 400 Hz: a typed frequency is held against the other stored one.
+void TestSubwooferOut::typedPassBeforeAnyRefresh()
+{
+    QCOMPARE(page->slider(1)->value(), 0);
+    type(0, QStringLiteral("100"));
+    QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(7, 2, 80)});
+    QCOMPARE(AllData::SubHighPass, 80);
+    QCOMPARE(page->slider(0)->value(), 80);
+    QCOMPARE(page->lineEdit(0)->text(), QStringLiteral("100Hz"));
 }
 
 void TestSubwooferOut::phaseFromRefresh_data()
