@@ -2,6 +2,7 @@
 #include "deviceimage.h"
 #include "devicereply.h"
 #include "imagelayout.h"
+#include "messagelog.h"
 #include "testbytes.h"
 #include "testmain.h"
 
@@ -84,42 +85,50 @@ void DeviceReplyTest::routing_data()
     QTest::addColumn<DeviceReply::Step>("step");
     QTest::addColumn<int>("block");
     QTest::addColumn<bool>("writesModel");
+    QTest::addColumn<bool>("clearsPending"); // AllData::CommandPending
 
     using R = DeviceReply;
-    QTest::newRow("link opened") << ack(0x35, 0x82, 1, 0x7F) << R::RequestBlock << 1 << false;
-    QTest::newRow("link closed") << ack(0x35, 0x82, 1, 0x00) << R::LinkClosed << 0 << false;
-    QTest::newRow("link, other sub-code") << ack(0x35, 0x82, 1, 0x05) << R::Nothing << 0 << false;
+    QTest::newRow("link opened") << ack(0x35, 0x82, 1, 0x7F)
+        << R::RequestBlock << 1 << false << false;
+    QTest::newRow("link closed") << ack(0x35, 0x82, 1, 0x00) << R::LinkClosed << 0 << false << true;
+    QTest::newRow("link, other sub-code") << ack(0x35, 0x82, 1, 0x05)
+        << R::Nothing << 0 << false << false;
     QTest::newRow("effect mode") << ack(0x35, 0x82, 4, 0x1B, 10) << R::EffectModeRecalled << 0
-                                 << true;
+                                 << true << false;
     QTest::newRow("effect, other sub-code") << ack(0x35, 0x82, 4, 0x1A, 10) << R::Nothing << 0
-                                            << false;
-    QTest::newRow("kind 7") << ack(0x35, 0x82, 7, 0x1B, 10) << R::Nothing << 0 << false;
+                                            << false << false;
+    QTest::newRow("kind 7") << ack(0x35, 0x82, 7, 0x1B, 10) << R::Nothing << 0 << false << false;
     QTest::newRow("factory reset") << ack(0x35, 0x82, 8, 0xFF) << R::FactoryResetStarted << 0
-                                   << false;
+                                   << false << false;
     QTest::newRow("factory, other sub-code") << ack(0x35, 0x82, 8, 0xFE) << R::Nothing << 0
-                                             << false;
-    QTest::newRow("mode recall") << ack(0x35, 0x82, 9, 3, 171) << R::ModeRecalled << 0 << true;
-    QTest::newRow("mode stored") << ack(0x35, 0x82, 0x12, 2) << R::ModeStored << 0 << false;
+                                             << false << false;
+    QTest::newRow("mode recall") << ack(0x35, 0x82, 9, 3, 171)
+        << R::ModeRecalled << 0 << true << true;
+    QTest::newRow("mode stored") << ack(0x35, 0x82, 0x12, 2)
+        << R::ModeStored << 0 << false << false;
     QTest::newRow("parameter acknowledgement") << ack(0x35, 0x82, 3, 4) << R::Nothing << 0
-                                               << false;
-    QTest::newRow("byte 1 alone") << ack(0x36, 0x82, 9, 3, 171) << R::ModeRecalled << 0 << true;
+                                               << false << false;
+    QTest::newRow("byte 1 alone") << ack(0x36, 0x82, 9, 3, 171)
+        << R::ModeRecalled << 0 << true << true;
     QTest::newRow("byte 0 alone") << ack(0x35, 0x00, 4, 0x1B, 10) << R::EffectModeRecalled << 0
-                                  << true;
+                                  << true << false;
     QTest::newRow("acknowledgement beats block head")
-        << ack(0x10, 0x82, 1, 0x7F) << R::RequestBlock << 1 << false;
-    QTest::newRow("block 1") << downloadBlock(1, 90) << R::RequestBlock << 2 << true;
-    QTest::newRow("block 2") << downloadBlock(2, 44) << R::RequestBlock << 3 << true;
-    QTest::newRow("block 3") << downloadBlock(3, 43) << R::RequestBlock << 4 << true;
+        << ack(0x10, 0x82, 1, 0x7F) << R::RequestBlock << 1 << false << false;
+    QTest::newRow("block 1") << downloadBlock(1, 90) << R::RequestBlock << 2 << true << false;
+    QTest::newRow("block 2") << downloadBlock(2, 44) << R::RequestBlock << 3 << true << false;
+    QTest::newRow("block 3") << downloadBlock(3, 43) << R::RequestBlock << 4 << true << false;
     QTest::newRow("block 4") << downloadBlock(4, 44, QByteArray(42, '\x55')) << R::RequestBlock << 5
-                             << false;
-    QTest::newRow("block 5") << downloadBlock(5, 32) << R::DownloadComplete << 0 << true;
-    QTest::newRow("block 6") << downloadBlock(6, 44, QByteArray(40, '\x55')) << R::Nothing << 0 << false;
-    QTest::newRow("block 0") << downloadBlock(0, 44, QByteArray(40, '\x55')) << R::Nothing << 0 << false;
+                             << false << false;
+    QTest::newRow("block 5") << downloadBlock(5, 32) << R::DownloadComplete << 0 << true << true;
+    QTest::newRow("block 6") << downloadBlock(6, 44, QByteArray(40, '\x55'))
+        << R::Nothing << 0 << false << false;
+    QTest::newRow("block 0") << downloadBlock(0, 44, QByteArray(40, '\x55'))
+        << R::Nothing << 0 << false << false;
     QTest::newRow("other first byte") << bytes({0x11, 0x01, 0x01, 0x7F}) << R::Nothing << 0
-                                      << false;
-    QTest::newRow("empty chunk") << QByteArray() << R::Nothing << 0 << false;
+                                      << false << false;
+    QTest::newRow("empty chunk") << QByteArray() << R::Nothing << 0 << false << false;
     QTest::newRow("one byte 0x35 reads the rest as 0") << bytes({0x35}) << R::Nothing << 0
-                                                        << false;
+                                                        << false << false;
 }
 
 void DeviceReplyTest::routing()
@@ -128,12 +137,17 @@ void DeviceReplyTest::routing()
     QFETCH(DeviceReply::Step, step);
     QFETCH(int, block);
     QFETCH(bool, writesModel);
+    QFETCH(bool, clearsPending);
 
+    AllData::CommandPending = true;
     const Snapshot before = snapshot();
     const DeviceReply::Outcome out = DeviceReply::apply(chunk);
     QCOMPARE(out.step, step);
     QCOMPARE(out.block, block);
     QCOMPARE(!(snapshot() == before), writesModel);
+    // Only the replies that end a command free the strip for the next one;
+    // the download keeps it busy until its last block.
+    QCOMPARE(AllData::CommandPending, !clearsPending);
 }
 
 void DeviceReplyTest::blocksFillTheirSpanOfTheImage()
@@ -162,7 +176,10 @@ void DeviceReplyTest::blockBytesAreSignedExceptFilterPositions()
     image[85] = '\x80';  // subwoofer invert
     image[128] = '\xF0'; // microphone low cut
     image[129] = '\xFE'; // microphone H curve
+    MessageLog log(MessageLog::DebugLines);
     DeviceReply::apply(downloadBlock(1, 90, image.mid(0, 88)));
+    // Block 1 reports the subwoofer's low pass as it now stands.
+    QVERIFY2(log.lines().contains("get data :    255"), qPrintable(log.lines().join('|')));
     DeviceReply::apply(downloadBlock(2, 44, image.mid(88, 42)));
 
     QCOMPARE(AllData::EqChannels[ChannelMusic].gain[0], 135.0f);
@@ -228,6 +245,9 @@ void DeviceReplyTest::block5SystemValues()
     QCOMPARE(AllData::EffectPowerOnVolume, 30);
     QCOMPARE(AllData::CurrentMode, 6);
     QCOMPARE(AllData::SystemValue1, 1);
+    QCOMPARE(AllData::SystemValue2, 2);
+    QCOMPARE(AllData::SystemValue3, 3);
+    QCOMPARE(AllData::SystemValue4, 4);
     QCOMPARE(AllData::SystemValue5, 5);
     QCOMPARE(AllData::SystemValue6, -2);
     QCOMPARE(AllData::Mute, 1);
