@@ -3,11 +3,13 @@
 #include "bandwidgetlookup.h"
 #include "chartview.h"
 #include "form1.h"
+#include "hslider.h"
 #include "maincontrol.h"
 #include "mainform.h"
 #include "mylineedit.h"
 #include "mainview.h"
 #include "mainviewparts.h"
+#include "mode_effect1.h"
 #include "modalhooks.h"
 #include "promptdialog.h"
 #include "resourcebundle.h"
@@ -16,6 +18,7 @@
 #include "translation.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -247,11 +250,16 @@ void MainViewTest::replies_data()
     QTest::newRow("factory reset done, English")
         << block5 << 1 << true << 1 << none << false << "sentinel" << "Restore success！"
         << "succeed restore factory setting！" << "done";
+    QTest::newRow("factory reset done, other language")
+        << block5 << 7 << true << 1 << none << false << "sentinel" << "Restore success！"
+        << "succeed restore factory setting！" << "done";
     QTest::newRow("mode recalled") << ack(9, 2, 171) << 0 << false << 1 << none << false
                                    << "sentinel" << "調用完成！" << "調用模式完成！" << "done";
     QTest::newRow("mode recalled, English")
         << ack(9, 2, 171) << 1 << false << 1 << none << false << "sentinel" << "Load！"
         << "Load User Mode complete!" << "done";
+    QTest::newRow("mode recalled, other language") << ack(9, 2, 171) << 7 << false << 1 << none
+                                                   << false << "sentinel" << "" << "" << "";
     QTest::newRow("mode recalled during a reset")
         << ack(9, 2, 171) << 0 << true << 1 << QList<QByteArray>{blockRequestFlag(5)} << false
         << "sentinel" << "" << "" << "";
@@ -312,6 +320,18 @@ void MainViewTest::replies()
     }
     if (chunk.startsWith(bytes({0x10, 5})))
         QCOMPARE(stripOf(view)->slider(0)->value(), 33); // the pages were refreshed
+    // A complete mode recall shows its image at once (byte 0x0A: -11.0 dB on
+    // the music table's first band); during a reset the pages wait for block 5.
+    if (chunk.startsWith(bytes({0x35, 0x82, 9}))) {
+        const Form1 *table = view->findChild<MainForm *>("widget_0")->findChild<Form1 *>();
+        const bool complete = chunk.size() >= 175 && !resetPending;
+        QCOMPARE(bandWidgetLookup.gainEdit(0, table->ui)->text(),
+                 QString(complete ? "-11.0dB" : "0.0dB"));
+    }
+    // The effect page shows the recalled programme (the first echo panel's
+    // first value).
+    if (chunk.startsWith(bytes({0x35, 0x82, 4})))
+        QCOMPARE(view->findChild<mode_effect1 *>()->slider(0)->value(), 10);
 }
 
 void MainViewTest::factoryResetRecallsAfterAPause()
@@ -419,6 +439,9 @@ void MainViewTest::retranslateFollowsTheTranslator()
         texts << tabs->tabText(i);
     QCOMPARE(texts, QStringList({"Music", "MIC", "EFF", "CEN", "SUB"}));
     QCOMPARE(connLabelOf(view)->text(), QString("Not Connected"));
+    auto *prompt = view->findChild<PromptDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(prompt->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text(),
+             QString("cancel"));
     for (MainForm *page : view->findChildren<MainForm *>()) {
         QWidget *panel = page->findChild<QWidget *>("widget_eq");
         QCOMPARE(panel->findChild<QPushButton *>("pushButton")->text(), QString("EQ-Reset"));
