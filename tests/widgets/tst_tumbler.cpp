@@ -36,6 +36,7 @@ private slots:
     void setListValue();
     void clickInThirds_data();
     void clickInThirds();
+    void dragReportsEachItemOnce();
     void releaseSnaps_data();
     void releaseSnaps();
     void wheel_data();
@@ -128,7 +129,11 @@ void TumblerTest::clickInThirds_data()
     QTest::addColumn<QStringList>("log");
     QTest::newRow("first third steps back")
         << false << true << 4 << 20 << "4" << QStringList{"index 3", "value 4", "clicked"};
+    QTest::newRow("end of the first third steps back")
+        << false << true << 4 << 50 << "4" << QStringList{"index 3", "value 4", "clicked"};
     QTest::newRow("middle third does nothing") << false << true << 4 << 75 << "5" << QStringList();
+    QTest::newRow("start of the last third steps on")
+        << false << true << 4 << 100 << "6" << QStringList{"index 5", "value 6", "clicked"};
     QTest::newRow("last third steps on")
         << false << true << 4 << 130 << "6" << QStringList{"index 5", "value 6", "clicked"};
     QTest::newRow("first third on first item") << false << true << 0 << 20 << "1" << QStringList{"clicked"};
@@ -159,6 +164,37 @@ void TumblerTest::clickInThirds()
     QTest::mouseClick(&picker, Qt::LeftButton, Qt::NoModifier, pos);
     QCOMPARE(picker.getCurrentValue(), value);
     QCOMPARE(signalLog.entries, log);
+}
+
+// A drag reports the item it starts on once, however many moves stay on it
+// (the item reported last is shared by all pickers); the first item takes
+// no drag towards the start, the last none towards the end.
+void TumblerTest::dragReportsEachItemOnce()
+{
+    Tumbler picker(nullptr);
+    picker.resize(50, 150);
+    picker.setCurrentIndex(2);
+    QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(25, 75));
+    dragTo(&picker, QPoint(25, 72));
+    QTest::mouseRelease(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(25, 72));
+
+    picker.setCurrentIndex(4);
+    SignalLog signalLog(&picker);
+    QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(25, 75));
+    dragTo(&picker, QPoint(25, 72));
+    dragTo(&picker, QPoint(25, 70));
+    QCOMPARE(signalLog.entries, (QStringList{"index 4", "value 5"}));
+    QTest::mouseRelease(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(25, 70));
+
+    for (const int end : {0, 11}) {
+        picker.setCurrentIndex(end);
+        signalLog.entries.clear();
+        QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(25, 75));
+        dragTo(&picker, QPoint(25, 75));
+        dragTo(&picker, QPoint(25, end == 0 ? 100 : 50));
+        QCOMPARE(signalLog.entries, QStringList());
+        QTest::mouseRelease(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(25, 75));
+    }
 }
 
 void TumblerTest::releaseSnaps_data()
