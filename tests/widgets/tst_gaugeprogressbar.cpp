@@ -240,6 +240,12 @@ void GaugeProgressBarTest::hoverShrinksDiscs()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&gauge, &leave);
     QTRY_VERIFY(QColor(renderOwn(&gauge).pixel(probe)) != Progress);
+    // Back at rest once the 300 ms have passed: 82 units above the centre
+    // lies between the inner disc (radius 80) and the covering disc (radius
+    // 85), showing the background colour; 88 units above it the ring shows.
+    QTest::qWait(400);
+    QTRY_COMPARE(QColor(renderOwn(&gauge).pixel(QPoint(100, 18))), QColor(30, 30, 30));
+    QCOMPARE(QColor(renderOwn(&gauge).pixel(QPoint(100, 12))), Progress);
 }
 
 PANEL_TEST_MAIN(GaugeProgressBarTest)
