@@ -28,6 +28,7 @@ private slots:
     void unknownWindowStateDoesNothing();
     void logoDoubleClickAsksToClose();
     void dragReportsAccumulatedSteps();
+    void dragCountsOnTheScreenWhileTheWindowMoves();
     void moveWithoutPressReportsNothing();
 
 private:
@@ -182,6 +183,29 @@ void TestTitle::dragReportsAccumulatedSteps()
     sendMouse(&t, QEvent::MouseButtonRelease, start, Qt::NoButton);
     sendMouse(&t, QEvent::MouseMove, start + QPoint(100, 100), Qt::NoButton);
     QCOMPARE(spy.count(), 2);
+}
+
+void TestTitle::dragCountsOnTheScreenWhileTheWindowMoves()
+{
+    // The window follows each step, so the pointer stays where it was on the
+    // title bar; only its screen position tells how far it went.
+    Title t;
+    t.resize(600, 27);
+    t.move(150, 100);
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    QList<QPoint> steps;
+    connect(&t, &Title::titlePull, [&](QPoint step) {
+        steps << step;
+        t.move(t.pos() + step);
+    });
+    const int step = QApplication::startDragDistance() + 5;
+    const QPoint start = t.mapToGlobal(QPoint(300, 10));
+    sendMouse(&t, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int i = 1; i <= 3; ++i)
+        sendMouse(&t, QEvent::MouseMove, start + QPoint(i * step, 0), Qt::LeftButton);
+    sendMouse(&t, QEvent::MouseButtonRelease, start + QPoint(3 * step, 0), Qt::NoButton);
+    QCOMPARE(steps, (QList<QPoint>{{step, 0}, {step, 0}, {step, 0}}));
 }
 
 void TestTitle::moveWithoutPressReportsNothing()
