@@ -51,6 +51,7 @@ private slots:
     void init();
     void defaultImageByteForByte();
     void saveThenLoadRestoresEveryField();
+    void everyFieldAtItsOffset();
     void loadReadsUnsignedBytes();
     void qIsRoundedToTenths();
     void repliesReadSignedBytesFromAnOffset();
@@ -134,15 +135,111 @@ void ImageTest::saveThenLoadRestoresEveryField()
     QCOMPARE(AllData::saveImage(), image);
 }
 
+// Every field with a value of its own, at the place the image's table gives
+// it: a round trip cannot see two fields that trade places in both
+// directions, the device and older files can.
+void ImageTest::everyFieldAtItsOffset()
+{
+    struct Single {
+        int offset;
+        int *value;
+        int v;
+    };
+    const Single singles[] = {
+        {40, &AllData::MusicOutLimit, 3},      {54, &AllData::CentreMusicVolume, 54},
+        {55, &AllData::CentreMicVolume, 55},   {56, &AllData::CentreEffectIn, 71},
+        {69, &AllData::SubHighPass, 69},       {70, &AllData::SubLowPass, 170},
+        {83, &AllData::SubVolume, 83},         {84, &AllData::SubMicOnVolume, 84},
+        {85, &AllData::SubInvert, 255},        {128, &AllData::MicLowCut, 128},
+        {129, &AllData::MicHCurve, 129},       {170, &AllData::EffectMode, 4},
+    };
+    const Single words[] = {
+        {162, &AllData::EchoLowCut, 0x0102},
+        {164, &AllData::EchoHighCut, 0x0304},
+        {166, &AllData::ReverbLowCut, 0x0506},
+        {168, &AllData::ReverbHighCut, 0x0708},
+    };
+    // Where each channel's gains, Qs and frequencies start, and how many
+    // bands the image carries.
+    struct Bands {
+        int channel;
+        int gains;
+        int qs;
+        int freqs;
+        int count;
+    };
+    const Bands bands[] = {
+        {ChannelMusic, 0, 10, 20, 10}, {ChannelMic, 88, 98, 108, 10},
+        {ChannelEffect, 130, 133, 136, 3}, {ChannelCentre, 57, 60, 63, 3},
+        {ChannelSub, 71, 74, 77, 3},
+    };
+
+    QByteArray expected(213, '\0');
+    for (const Single &f : singles) {
+        *f.value = f.v;
+        expected[f.offset] = char(f.v);
+    }
+    for (const Single &f : words) {
+        *f.value = f.v;
+        put16(expected, f.offset, f.v);
+    }
+    for (int i = 0; i < 10; ++i) {
+        AllData::Effect1Values[i] = 10 + i;
+        AllData::Effect2Values[i] = 30 + i;
+        expected[142 + i] = char(10 + i);
+        expected[152 + i] = char(30 + i);
+    }
+    for (const Bands &c : bands) {
+        for (int b = 0; b < c.count; ++b) {
+            const int n = 10 * c.channel + b;
+            AllData::EqChannels[c.channel].gain[b] = float(n);
+            AllData::EqChannels[c.channel].q[b] = float(20 + n) / 10.0f;
+            // Above 4000 Hz the index climbs in 10 Hz steps from 1255.
+            AllData::EqChannels[c.channel].freq[b] = float(4450 + 10 * n);
+            expected[c.gains + b] = char(120 + n);
+            expected[c.qs + b] = char(20 + n);
+            put16(expected, c.freqs + 2 * b, 1300 + n);
+        }
+    }
+
+    const QByteArray image = AllData::saveImage();
+    QCOMPARE(image.size(), 213);
+    for (int i = 0; i < 213; ++i) {
+        QVERIFY2(image.at(i) == expected.at(i),
+                 qPrintable(QString("byte %1: %2, not %3").arg(i).arg(quint8(image.at(i))).arg(quint8(expected.at(i)))));
+    }
+
+    TestEnvironment::resetModel();
+    AllData::loadImage(expected);
+    for (const Single &f : singles)
+        QVERIFY2(*f.value == f.v, qPrintable(QString("byte %1 read as %2").arg(f.offset).arg(*f.value)));
+    for (const Single &f : words)
+        QVERIFY2(*f.value == f.v, qPrintable(QString("bytes %1 read as %2").arg(f.offset).arg(*f.value)));
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(AllData::Effect1Values[i], 10 + i);
+        QCOMPARE(AllData::Effect2Values[i], 30 + i);
+    }
+    for (const Bands &c : bands) {
+        for (int b = 0; b < c.count; ++b) {
+            const int n = 10 * c.channel + b;
+            QCOMPARE(AllData::EqChannels[c.channel].gain[b], float(n));
+            QCOMPARE(AllData::EqChannels[c.channel].q[b], float(20 + n) / 10.0f);
+            QCOMPARE(AllData::EqChannels[c.channel].freq[b], float(4450 + 10 * n));
+        }
+    }
+}
+
 void ImageTest::loadReadsUnsignedBytes()
 {
     QByteArray image = defaultImage();
     image[0] = char(0xFF);   // music band 0 gain
+    image[10] = char(150);   // music band 0 Q
     image[40] = char(0xF0);  // output limit
     image[70] = char(0xFE);  // subwoofer low pass
     image[142] = char(0x80); // first effect table
     AllData::loadImage(image);
     QCOMPARE(AllData::EqChannels[ChannelMusic].gain[0], 135.0f);
+    QCOMPARE(AllData::EqChannels[ChannelMusic].q[0], 15.0f);
     QCOMPARE(AllData::MusicOutLimit, 0xF0);
     QCOMPARE(AllData::SubLowPass, 0xFE);
     QCOMPARE(AllData::Effect1Values[0], 0x80);
@@ -168,6 +265,7 @@ void ImageTest::repliesReadSignedBytesFromAnOffset()
     image[40] = char(0xFF);   // output limit: signed
     image[69] = char(0xFF);   // subwoofer high pass: a frequency index, unsigned
     image[0] = char(0xFF);    // gains stay unsigned
+    image[98] = char(150);    // and so do Qs
     image[152] = char(0xFE);  // second effect table: signed
     image[170] = char(4);
     const QByteArray reply = QByteArray::fromHex("35820903") + image.left(171);
@@ -175,6 +273,7 @@ void ImageTest::repliesReadSignedBytesFromAnOffset()
     QCOMPARE(AllData::MusicOutLimit, -1);
     QCOMPARE(AllData::SubHighPass, 255);
     QCOMPARE(AllData::EqChannels[ChannelMusic].gain[0], 135.0f);
+    QCOMPARE(AllData::EqChannels[ChannelMic].q[0], 15.0f);
     QCOMPARE(AllData::Effect2Values[0], -2);
     QCOMPARE(AllData::EffectMode, 4);
 }
