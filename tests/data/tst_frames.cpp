@@ -53,6 +53,7 @@ void FramesTest::frames_data()
     QTest::newRow("eq band Q 1.4 rounds") << 3 << 3 << 5 << 1.4f << -35.0f << 1000 << framed("08 030105" "0E55" "01D7" "44");
     QTest::newRow("effect mode select") << 23 << 27 << 4 << -1.0f << -1.0f << -1 << framed("04 041B0423");
     QTest::newRow("mode recall") << 24 << 9 << 3 << 1.0f << -1.0f << -1 << framed("05 0903100108");
+    QTest::newRow("mode recall truncates its value") << 24 << 9 << 3 << 2.7f << -1.0f << -1 << framed("05 0903100208");
     QTest::newRow("factory reset") << 21 << 8 << 255 << -1.0f << -1.0f << -1 << framed("03 08FF07");
     QTest::newRow("link open") << -1 << 1 << 127 << -1.0f << -1.0f << -1 << framed("02 017F");
     QTest::newRow("link close") << -1 << 1 << 0 << -1.0f << -1.0f << -1 << framed("02 0100");
