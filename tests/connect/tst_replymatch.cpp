@@ -76,6 +76,8 @@ void tst_ReplyMatch::find_data()
     QTest::newRow("recall whose data holds its marker")
         << recall << Reads{recall + filler(10, 'x') + recall, filler(157, 'y')} << 0 << 175 << true;
     // The effect-mode reply is its marker and ten values.
+    QTest::newRow("another effect parameter's acknowledgement")
+        << hex("3582041A") << Reads{hex("3582041A")} << 0 << 4 << true;
     QTest::newRow("effect programme, nine values")
         << effect << Reads{effect + filler(9, 'v')} << 0 << 14 << false;
     QTest::newRow("effect programme, ten values in two pieces")
