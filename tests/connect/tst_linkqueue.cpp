@@ -369,19 +369,27 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll_data()
 {
     QTest::addColumn<DeviceMessage>("head");
     QTest::addColumn<int>("replyLimit"); // -1: the device answers nothing
+    QTest::addColumn<bool>("network");
 
     QTest::newRow("no reply at all")
-        << DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 1) << -1;
-    QTest::newRow("a recall reply that never completes") << DeviceMessage::modeRecall(2) << 100;
-    QTest::newRow("a block that never completes") << DeviceMessage::blockRead(1) << 89;
+        << DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 1) << -1 << false;
+    QTest::newRow("a recall reply that never completes") << DeviceMessage::modeRecall(2) << 100 << false;
+    QTest::newRow("a block that never completes") << DeviceMessage::blockRead(1) << 89 << false;
+    QTest::newRow("no reply on the network link")
+        << DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 1) << -1 << true;
 }
 
 void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
 {
     QFETCH(DeviceMessage, head);
     QFETCH(int, replyLimit);
+    QFETCH(bool, network);
+    const int noReply = network ? NetNoReply : SerialNoReply;
 
-    openSerial();
+    if (network)
+        openNetwork();
+    else
+        openSerial();
     CommunicationThread *link = LinkHarness::link();
     if (replyLimit < 0)
         dev->setSilent(true);
@@ -396,7 +404,7 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     // Not before the hundred-and-first poll (8.1 s of 80 ms polls); how late
     // a loaded machine lets it come is left to the time-out, the count of
     // re-sends below is what pins the poll it gives up at.
-    QTRY_COMPARE_WITH_TIMEOUT(harness->statuses(), QList<int>{SerialNoReply}, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(harness->statuses(), QList<int>{noReply}, 15000);
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed > 7500, qPrintable(QString::number(elapsed)));
 
@@ -410,7 +418,7 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     QVERIFY(harness->chunks().isEmpty());
     const LinkHarness::Status seen = harness->statusDetails().constFirst();
     QVERIFY(seen.connected);
-    QCOMPARE(seen.linkType, int(LinkSerial));
+    QCOMPARE(seen.linkType, network ? int(LinkNetwork) : int(LinkSerial));
     QVERIFY(link->connected);
 
     // Both queues are empty: the next message is the next to go.
@@ -423,7 +431,7 @@ void tst_LinkQueue::givesUpAfterTheHundredAndFirstPoll()
     QTRY_COMPARE(harness->chunks(), QList<QByteArray>{next.flag});
     QTest::qWait(200);
     QCOMPARE(dev->received(), QList<QByteArray>{next.frame});
-    QCOMPARE(harness->statuses(), QList<int>{SerialNoReply});
+    QCOMPARE(harness->statuses(), QList<int>{noReply});
 }
 
 PANEL_TEST_GUILESS_MAIN(tst_LinkQueue)
