@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <termios.h>
+
 // Opening, probing, closing and losing the link, on real pseudo-terminals and
 // loopback TCP.
 class tst_LinkOpen : public QObject
@@ -118,6 +120,26 @@ void tst_LinkOpen::serialProbe()
     // What the receivers of the status read when it arrives.
     QCOMPARE(seen.connected, status == SerialConnected);
     QCOMPARE(seen.linkType, status == SerialConnected ? int(LinkSerial) : int(LinkNone));
+
+    if (status == SerialConnected) {
+        // The line the device speaks, as the terminal holds it: 115200
+        // baud, one stop bit, no flow control. (A pseudo-terminal keeps
+        // 8 bits without parity whatever it is asked for, so those two
+        // cannot be seen here.)
+        termios line{};
+        int got = -1;
+        CommunicationThread *link = LinkHarness::link();
+        LinkHarness::call([link, &line, &got] {
+            const auto ports = link->findChildren<QSerialPort *>(QString(), Qt::FindDirectChildrenOnly);
+            if (ports.size() == 1 && ports.constFirst()->isOpen())
+                got = tcgetattr(ports.constFirst()->handle(), &line);
+        });
+        QCOMPARE(got, 0);
+        QCOMPARE(cfgetispeed(&line), speed_t(B115200));
+        QCOMPARE(cfgetospeed(&line), speed_t(B115200));
+        QCOMPARE(line.c_cflag & (CSTOPB | CRTSCTS), tcflag_t(0));
+        QCOMPARE(line.c_iflag & (IXON | IXOFF), tcflag_t(0));
+    }
 
     QList<int> probed;
     for (const auto &dev : devices)
