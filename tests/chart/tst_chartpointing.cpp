@@ -8,8 +8,9 @@
 
 namespace {
 
-// The microphone's and the subwoofer's handle setups on a laid-out chart.
-enum Setup { Subwoofer, Microphone };
+// The microphone's and the subwoofer's handle setups on a laid-out chart,
+// and a crossover whose handles have drag ranges of their own.
+enum Setup { Subwoofer, Microphone, Crossover };
 
 void setUpHandles(Chartview &chart, Setup setup, float hpf, float lpf)
 {
@@ -24,10 +25,15 @@ void setUpHandles(Chartview &chart, Setup setup, float hpf, float lpf)
         chart.hpfDragMax = 400;
         chart.lpfDragMax = 400;
         chart.setHandlesSelectable(true, true);
-    } else {
+    } else if (setup == Microphone) {
         chart.hpfDragMax = 200;
         chart.setHandlesSelectable(true, false);
         chart.setLpfHandleVisible(false);
+    } else {
+        chart.hpfDragMax = 200;
+        chart.lpfDragMin = 100;
+        chart.lpfDragMax = 1000;
+        chart.setHandlesSelectable(true, true);
     }
     chart.setSelected(Chartview::NoSelection); // draws the handles
 }
@@ -52,6 +58,9 @@ class ChartPointingTest : public QObject
 private slots:
     void init();
     void pressesCycleThroughStackedBands();
+    void stackAreaGrowsByOneEdgePerItem();
+    void pressHitsTheSquareAroundAPoint();
+    void pressRebuildsTheBackground();
     void pressOnEmptyPlotSelectsNothingAndTakesTheFocus();
     void handleWinsOverTheBandItCovers();
     void leftDragMovesABand_data();
@@ -95,6 +104,64 @@ void ChartPointingTest::pressesCycleThroughStackedBands()
     QCOMPARE(reports.selections.mid(4), (QVector<int>{4, -1, 5}));
     // A press only reports; values are reported by drags and wheel steps.
     QVERIFY(reports.values.isEmpty());
+}
+
+void ChartPointingTest::stackAreaGrowsByOneEdgePerItem()
+{
+    Chartview chart;
+    layOut(chart);
+    EqChartParams p = chartParams(2);
+    // Band 1's point 6 px right of and 6 px above band 0's.
+    p.freq[0] = 1000;
+    const int x0 = int(chart.xAtFreq(1000));
+    int hz = 1000;
+    while (int(chart.xAtFreq(float(hz))) < x0 + 6)
+        ++hz;
+    p.freq[1] = float(hz);
+    p.gainDb[1] = 12 - (85 - 6 + 0.5f - 15) / (210.0f / 36); // y 79.5
+    chart.setParams(p);
+    ChartReports reports(chart);
+    // Over both: band 1 on top. Band 1's square adds only its top edge to
+    // the stack's area (the first edge that sticks out), not its right one.
+    press(chart, QPoint(x0 + 3, 82));
+    // Right of band 0's square, still on band 1's: a fresh hit, band 1 again.
+    press(chart, QPoint(x0 + 14, 80));
+    QCOMPARE(reports.selections, (QVector<int>{1, 1}));
+}
+
+void ChartPointingTest::pressHitsTheSquareAroundAPoint()
+{
+    Chartview chart;
+    layOut(chart);
+    EqChartParams p = chartParams(1);
+    p.freq[0] = 1000;
+    chart.setParams(p);
+    ChartReports reports(chart);
+    const QPoint centre = pointOf(chart, 1000, 0);
+    for (QPoint offset : {QPoint(9, 0), QPoint(-9, 0), QPoint(0, 9), QPoint(0, -9), QPoint(12, 0),
+                          QPoint(0, -12)})
+        press(chart, centre + offset);
+    QCOMPARE(reports.selections, (QVector<int>{0, 0, 0, 0, -1, -1}));
+}
+
+void ChartPointingTest::pressRebuildsTheBackground()
+{
+    Chartview chart;
+    layOut(chart);
+    EqChartParams p = chartParams(7);
+    chart.setParams(p);
+    chart.setSelected(2);
+    // Band 4 changes while band 2 stays selected.
+    p.gainDb[4] = 9;
+    chart.setParams(p);
+    Chartview reference;
+    layOut(reference);
+    reference.setParams(p);
+    reference.setSelected(2);
+    QVERIFY(chart.backgroundImage().toImage() != reference.backgroundImage().toImage());
+    press(chart, pointOf(chart, 200, 0));
+    QCOMPARE(Chartview::selectedIndex(), 2);
+    QCOMPARE(chart.backgroundImage().toImage(), reference.backgroundImage().toImage());
 }
 
 void ChartPointingTest::pressOnEmptyPlotSelectsNothingAndTakesTheFocus()
@@ -279,6 +346,8 @@ void ChartPointingTest::handleDrags_data()
     QTest::newRow("low-pass past the right edge") << 0 << 1 << 60.f << 100.f << 9999 << 400;
     QTest::newRow("microphone high-pass stops at 200 Hz") << 1 << 0 << 100.f << 20000.f << 1000 << 200;
     QTest::newRow("microphone high-pass past the edge") << 1 << 0 << 100.f << 20000.f << 9999 << 200;
+    QTest::newRow("low-pass within its own range") << 2 << 1 << 60.f << 300.f << 2000 << 1000;
+    QTest::newRow("high-pass within its own range") << 2 << 0 << 60.f << 1000.f << 500 << 200;
 }
 
 void ChartPointingTest::handleDrags()

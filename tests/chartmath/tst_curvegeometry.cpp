@@ -32,6 +32,9 @@ void CurveGeometryTest::curveInsideIsOnePieceUpToTheRightEdge()
     QCOMPARE(pieces.size(), 1);
     // Ends with the first point at or beyond the right edge.
     QCOMPARE(pieces[0], (Line{{30, 80}, {300, 90}, {690, 100}, {700, 110}}));
+    // A point on the right edge is the last one too.
+    CurveGeometry::curvePieces(Line{{30, 80}, {695, 90}, {700, 100}}, 15, 225, 695, &pieces);
+    QCOMPARE(pieces, (Polylines{Line{{30, 80}, {695, 90}}}));
 }
 
 void CurveGeometryTest::curveAboveTheTopIsCutAndResumesAtTheTop()

@@ -68,14 +68,18 @@ void ResponseCurveTest::summedResponseAddsBandsAndSections()
     p.gainDb[1] = -3;
     p.q[1] = 2;
     p.hpfFreq = 80;
+    p.lpfFreq = 8000;
     float lr24[FilterSections];
     filterSectionQs(LinkwitzRiley24, lr24);
+    float bessel12[FilterSections];
+    filterSectionQs(Bessel12, bessel12);
     ResponseCurve curve;
-    curve.setParams(p, lr24, kNoSections);
-    for (double f : {30.0, 80.0, 1000.0, 3000.0}) {
+    curve.setParams(p, lr24, bessel12);
+    for (double f : {30.0, 80.0, 1000.0, 3000.0, 8000.0, 16000.0}) {
         const double expected = FilterMath::peakingDb(f, 1000, 1, FilterMath::amplitude(6))
                                 + FilterMath::peakingDb(f, 4000, 2, FilterMath::amplitude(-3))
-                                + 2 * FilterMath::hpfSectionDb(f, 80, 0.707);
+                                + 2 * FilterMath::hpfSectionDb(f, 80, 0.707)
+                                + FilterMath::lpfSectionDb(f, 8000, 0.577);
         QVERIFY(qAbs(curve.summedDb(f) - expected) < 1e-6);
     }
     // Each band's own curve leaves the sections out.
@@ -117,6 +121,14 @@ void ResponseCurveTest::shelfTypesOnlyOnBandsZeroAndThree()
         QVERIFY(qAbs(curve.bandDb(j, 1000) - 6) < 1e-9);
         QVERIFY(qAbs(curve.bandDb(j, 20)) < 0.01);
     }
+    // Each band reads its own type: band 3 a shelf, band 0 still peaking.
+    EqChartParams highOnly = bands(4);
+    highOnly.gainDb[0] = highOnly.gainDb[3] = 6;
+    highOnly.type[3] = ShelfBandType;
+    curve.setParams(highOnly, kNoSections, kNoSections);
+    QVERIFY(qAbs(curve.bandDb(3, 20000) - 6) < 0.01);
+    QVERIFY(qAbs(curve.bandDb(0, 20)) < 0.01);
+    QVERIFY(qAbs(curve.bandDb(0, 1000) - 6) < 1e-9);
 }
 
 void ResponseCurveTest::noDataMeansNoBands()
