@@ -139,6 +139,13 @@ void ChartBridgesTest::bandBridgesSelectAndSet()
     QCOMPARE(chart.readoutTexts(), (QStringList{"F:20000", "Q:3.5"}));
     // The model is the band table's business; the bridges leave it alone.
     QCOMPARE(AllData::EqChannels[ChannelMusic].gain[2], 0.0f);
+    // In graphic mode the frequency stays; the gain still follows.
+    chart.freqLocked = true;
+    AllData::setChartBandFreq(2, 1000, ChannelMusic, true);
+    AllData::setChartBandGain(2, 2.0f, ChannelMusic, true);
+    block = heldBy(chart);
+    QCOMPARE(block.freq[2], 20000.0f);
+    QCOMPARE(block.gainDb[2], 2.0f);
 }
 
 void ChartBridgesTest::withoutApplyOnlyTheSelectionMoves()

@@ -293,6 +293,15 @@ void ChartviewTest::summedCurveEntersAtTheBottomEdge()
     const int x100 = pointOf(chart, 100, 0).x();
     QVERIFY(curve.left() > x100);
     QVERIFY(pixelBox(image.copy(curve.left(), 222, 3, 6), green).isValid());
+    // A type set afterwards is drawn at once.
+    Chartview later;
+    layOut(later);
+    later.setHpfHandleVisible(false);
+    later.setLpfHandleVisible(false);
+    p.hpfType = FilterOff;
+    later.setParams(p);
+    later.setHpfType(LinkwitzRiley24);
+    QCOMPARE(outputOf(later), image);
 }
 
 void ChartviewTest::selectedLowPassHandleIsDrawnOnTop()
