@@ -73,6 +73,7 @@ private slots:
     void focusMoves();
     void leavingAfterRefreshSendsOnce();
     void movingToAnotherBand();
+    void pressOnTheChartKeepsTheBandSelected();
     void debugLines();
 
 private:
@@ -250,6 +251,7 @@ void TestBandEditing::steps_data()
 
     QTest::newRow("Q 1.0 up") << int(QField) << up << 1.f << 1.1f << "1.1";
     QTest::newRow("Q 2.0 wheel down") << int(QField) << towards << 2.f << 1.9f << "1.9";
+    QTest::newRow("Q 1.26 up, to a tenth") << int(QField) << up << 1.26f << 1.4f << "1.4";
     QTest::newRow("Q 15 up") << int(QField) << up << 15.f << 15.f << "15.0";
     QTest::newRow("Q 0.3 down") << int(QField) << down << 0.3f << 0.3f << "0.3";
     QTest::newRow("Q 0 wheel up") << int(QField) << away << 0.f << 0.3f << "0.3";
@@ -435,6 +437,21 @@ void TestBandEditing::movingToAnotherBand()
     const QImage slider4 = table.slider(4)->grab().toImage();
     QVERIFY(pixelsNear(slider4, HandleUnlit) > 0);
     QCOMPARE(pixelsNear(slider4, HandleLit), 0);
+}
+
+void TestBandEditing::pressOnTheChartKeepsTheBandSelected()
+{
+    BandTable table(ChannelMusic);
+    QVERIFY(table.showActive());
+    QVERIFY(table.focus(table.slider(2)));
+    QCOMPARE(Chartview::selectedIndex(), 2);
+    // A press on empty plot selects nothing and takes the focus to the
+    // chart; the slider that loses it selects its band on the chart again.
+    QTest::mousePress(table.chart, Qt::LeftButton, Qt::NoModifier,
+                      table.chart->pointAt(5000, -20).toPoint());
+    QVERIFY(table.chart->hasFocus());
+    QCOMPARE(Chartview::selectedIndex(), 2);
+    QCOMPARE(table.chart->readoutTexts().size(), 2);
 }
 
 void TestBandEditing::debugLines()

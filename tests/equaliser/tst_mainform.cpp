@@ -112,22 +112,28 @@ void TestMainForm::channelSetUp_data()
     QTest::addColumn<QList<int>>("dragRanges"); // high-pass min, max, low-pass min, max
     QTest::addColumn<QList<int>>("filterTypes"); // high-pass, low-pass
     QTest::addColumn<QList<bool>>("handles"); // selectable hp, lp; shown hp, lp
+    // Where the handles stand with the model's low cut at index 120
+    // (140 Hz), the subwoofer's high pass at 120 and low pass at 180 (250 Hz).
+    QTest::addColumn<QList<float>>("handleHz");
     QTest::addColumn<SentMessage>("reset");
     QTest::addColumn<SentMessage>("bypassOn");
 
     const QList<int> noDrag{20, 20000, 20, 20000};
     const QList<bool> noHandles{false, false, false, false};
-    QTest::newRow("music") << 0 << "Music" << noDrag << QList<int>{0, 0} << noHandles
+    const QList<float> recordHz{50, 20000};
+    QTest::newRow("music") << 0 << "Music" << noDrag << QList<int>{0, 0} << noHandles << recordHz
                            << byteValueMessage(2, 4, 0) << byteValueMessage(2, 5, 255);
     QTest::newRow("microphone") << 1 << "Microphone" << QList<int>{20, 200, 20, 20000}
                                 << QList<int>{6, 0} << QList<bool>{true, false, true, false}
+                                << QList<float>{140, 20000}
                                 << byteValueMessage(3, 5, 0) << byteValueMessage(3, 6, 255);
-    QTest::newRow("effect") << 2 << "Effect" << noDrag << QList<int>{0, 0} << noHandles
+    QTest::newRow("effect") << 2 << "Effect" << noDrag << QList<int>{0, 0} << noHandles << recordHz
                             << byteValueMessage(4, 24, 0) << byteValueMessage(4, 25, 255);
-    QTest::newRow("centre") << 3 << "CentreOut" << noDrag << QList<int>{0, 0} << noHandles
+    QTest::newRow("centre") << 3 << "CentreOut" << noDrag << QList<int>{0, 0} << noHandles << recordHz
                             << byteValueMessage(6, 5, 0) << byteValueMessage(6, 6, 255);
     QTest::newRow("subwoofer") << 4 << "SubwooferOut" << QList<int>{20, 400, 20, 400}
                                << QList<int>{6, 6} << QList<bool>{true, true, true, true}
+                               << QList<float>{140, 250}
                                << byteValueMessage(7, 7, 0) << byteValueMessage(7, 8, 255);
 }
 
@@ -138,8 +144,12 @@ void TestMainForm::channelSetUp()
     QFETCH(QList<int>, dragRanges);
     QFETCH(QList<int>, filterTypes);
     QFETCH(QList<bool>, handles);
+    QFETCH(QList<float>, handleHz);
     QFETCH(SentMessage, reset);
     QFETCH(SentMessage, bypassOn);
+    AllData::MicLowCut = 120;
+    AllData::SubHighPass = 120;
+    AllData::SubLowPass = 180;
     HostPage host(channel);
 
     // Its own channel's page below the equaliser, and no other.
@@ -159,6 +169,7 @@ void TestMainForm::channelSetUp()
     QCOMPARE((QList<bool>{chart->isHandleSelectable(0), chart->isHandleSelectable(1),
                           chart->isHandleVisible(0), chart->isHandleVisible(1)}),
              handles);
+    QCOMPARE((QList<float>{held.hpfFreq, held.lpfFreq}), handleHz);
     QCOMPARE(held.bandCount, AllData::EqChannels[channel].bandCount);
 
     QTest::mouseClick(host.button("pushButton_2"), Qt::LeftButton);
