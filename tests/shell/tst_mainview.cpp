@@ -40,11 +40,14 @@ QByteArray blockRequestFlag(int k)
     return AllData::makeFlag(k, BlockRead, -1, -1);
 }
 
-// What a prompt showed when it was run.
+// What a prompt showed when it was run, and what the view showed behind it.
 struct Shown {
     QString title;
     QString text;
     QString icon;
+    QString indicator; // the strip's connect label
+    int musicVolume;   // the strip's music slider
+    QString musicGain; // the music table's first gain field
 };
 
 const QString kOff = QStringLiteral("border-image: url(:/Image/img/off.png);");
@@ -84,6 +87,12 @@ private:
         stripOf(view)->showConnectState(":/Image/img/on.png", "sentinel", "color:#00EE00;");
     }
 
+    QString musicGainShown() const
+    {
+        const Form1 *table = view->findChild<MainForm *>("widget_0")->findChild<Form1 *>();
+        return bandWidgetLookup.gainEdit(0, table->ui)->text();
+    }
+
     MainView *view = nullptr;
     QList<Shown> shown;
 };
@@ -100,7 +109,9 @@ void MainViewTest::init()
     ModalHooks::dialogHook = [this](QDialog *dialog) {
         const QString icon = dialog->findChild<QPushButton *>("pushButton")->styleSheet();
         shown.append({dialog->windowTitle(), dialog->findChild<QLabel *>("label")->text(),
-                      icon.contains("devices1") ? "done" : icon.contains("error1") ? "error" : ""});
+                      icon.contains("devices1") ? "done" : icon.contains("error1") ? "error" : "",
+                      connLabelOf(view)->text(), stripOf(view)->slider(0)->value(),
+                      musicGainShown()});
         return int(QDialog::Accepted);
     };
     view = new MainView;
@@ -187,6 +198,8 @@ void MainViewTest::statusTable()
         QCOMPARE(shown.at(0).title, title);
         QCOMPARE(shown.at(0).text, text);
         QCOMPARE(shown.at(0).icon, QString("error"));
+        // The indicator is reset before the prompt waits for the user.
+        QCOMPARE(shown.at(0).indicator, connLabelOf(view)->text());
     }
 }
 
@@ -317,16 +330,22 @@ void MainViewTest::replies()
         QCOMPARE(shown.at(0).title, title);
         QCOMPARE(shown.at(0).text, text);
         QCOMPARE(shown.at(0).icon, icon);
+        // The prompt comes last: the indicator and the pages already show
+        // what the reply brought while it waits for the user.
+        QCOMPARE(shown.at(0).indicator, indicator);
     }
-    if (chunk.startsWith(bytes({0x10, 5})))
+    if (chunk.startsWith(bytes({0x10, 5}))) {
         QCOMPARE(stripOf(view)->slider(0)->value(), 33); // the pages were refreshed
+        QCOMPARE(shown.at(0).musicVolume, 33);
+    }
     // A complete mode recall shows its image at once (byte 0x0A: -11.0 dB on
     // the music table's first band); during a reset the pages wait for block 5.
     if (chunk.startsWith(bytes({0x35, 0x82, 9}))) {
-        const Form1 *table = view->findChild<MainForm *>("widget_0")->findChild<Form1 *>();
         const bool complete = chunk.size() >= 175 && !resetPending;
-        QCOMPARE(bandWidgetLookup.gainEdit(0, table->ui)->text(),
-                 QString(complete ? "-11.0dB" : "0.0dB"));
+        const QString gain = complete ? "-11.0dB" : "0.0dB";
+        QCOMPARE(musicGainShown(), gain);
+        if (!shown.isEmpty())
+            QCOMPARE(shown.at(0).musicGain, gain);
     }
     // The effect page shows the recalled programme (the first echo panel's
     // first value).
