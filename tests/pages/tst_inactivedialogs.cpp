@@ -55,6 +55,7 @@ void TestInactiveDialogs::saveSlotStoresTheTypedPosition_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
     QTest::newRow("5") << "5" << 5;
+    QTest::newRow("leading zero stays decimal") << "010" << 10;
     QTest::newRow("no number") << "five" << 0;
     QTest::newRow("empty") << "" << 0;
 }

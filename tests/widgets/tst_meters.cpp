@@ -31,6 +31,8 @@ private slots:
     void crossedEndsSwap();
     void unlitHeight_data();
     void unlitHeight();
+    void separatorRows_data();
+    void separatorRows();
     void oneMeterLightsLowerPart();
     void stereoMeterLightsEachBar();
     void methodOrder_data();
@@ -110,6 +112,27 @@ void MetersTest::unlitHeight()
     QFETCH(double, maxValue);
     QFETCH(double, unlit);
     QCOMPARE(MeterScale::unlitHeight(value, minValue, maxValue), unlit);
+}
+
+// Fifty-one lines from the bar's bottom (y 500) to its top (y 20), 9.6
+// units apart, each offset truncated towards zero.
+void MetersTest::separatorRows_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("y");
+    QTest::newRow("bottom") << 0 << 500;
+    QTest::newRow("9.6 up") << 1 << 491;
+    QTest::newRow("28.8 up") << 3 << 472;
+    QTest::newRow("middle") << 25 << 260;
+    QTest::newRow("470.4 up") << 49 << 30;
+    QTest::newRow("top") << 50 << 20;
+}
+
+void MetersTest::separatorRows()
+{
+    QFETCH(int, k);
+    QFETCH(int, y);
+    QCOMPARE(MeterScale::separatorY(k), y);
 }
 
 void MetersTest::oneMeterLightsLowerPart()
