@@ -20,6 +20,8 @@
 #include "translation.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -872,6 +874,13 @@ void TestMainControl::accessorsAndOwnedDialogs()
     int pos = 0;
     QCOMPARE(strip->lineEdit(0)->validator()->validate(grouped, pos), QValidator::Invalid);
     QVERIFY(button("pushButton_ChEn")->isHidden());
+
+    // Sizes follow the screen's dots per inch.
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    QCOMPARE(label("label_conn")->font().pixelSize(), int(dpi * 12 / 72));
+    QCOMPARE(label("label_1")->font().pixelSize(), int(dpi * 10 / 72));
+    QCOMPARE(button("pushButton_save")->font().pixelSize(), int(dpi * 10 / 72));
+    QCOMPARE(AllData::IconFont.pixelSize(), int(dpi * 10 / 72));
 
     // The save-slot dialog is the strip's, and stays hidden.
     auto *slotDialog = strip->findChild<SaveToDevicesDialog *>();
