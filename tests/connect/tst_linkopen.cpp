@@ -145,6 +145,15 @@ void tst_LinkOpen::serialProbe()
     for (const auto &dev : devices)
         probed << dev->probeCount();
     QCOMPARE(probed, probes);
+
+    if (status == SerialFailed) {
+        // The last port tried was let go: connecting again scans anew
+        // instead of keeping a port whose device never answered.
+        harness.clear();
+        harness.init(1);
+        QCOMPARE(harness.statuses(), QList<int>{SerialFailed});
+        QCOMPARE(harness.listings(), 1);
+    }
 }
 
 void tst_LinkOpen::openPortIsKept()
