@@ -142,6 +142,11 @@ void ChartPointingTest::pressHitsTheSquareAroundAPoint()
                           QPoint(0, -12)})
         press(chart, centre + offset);
     QCOMPARE(reports.selections, (QVector<int>{0, 0, 0, 0, -1, -1}));
+    // A band the chart no longer has is not hit where it was drawn.
+    p.bandCount = 0;
+    chart.setParams(p);
+    press(chart, centre);
+    QCOMPARE(reports.selections.last(), -1);
 }
 
 void ChartPointingTest::pressRebuildsTheBackground()

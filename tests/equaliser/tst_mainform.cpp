@@ -442,6 +442,11 @@ void TestMainForm::refreshSendsNothingAndShowsTheMode()
     QCOMPARE(host.modeText(), QString("参量"));
     QVERIFY(!host.chart()->freqLocked);
     QVERIFY(host.field(FreqField, 0)->isEnabled());
+    // Any mode but 0 is parametric.
+    AllData::EqChannels[ChannelMusic].eqMode = 1;
+    host.page->refresh();
+    QCOMPARE(host.modeText(), QString("参量"));
+    QVERIFY(!host.chart()->freqLocked);
     QCOMPARE(host.sent(), QList<SentMessage>());
 }
 
