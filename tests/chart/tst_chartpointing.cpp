@@ -346,6 +346,8 @@ void ChartPointingTest::handleDrags_data()
     QTest::newRow("high-pass to the left edge") << 0 << 0 << 60.f << 100.f << -1 << 20;
     QTest::newRow("high-pass already at 20 Hz") << 0 << 0 << 20.f << 100.f << -1 << 0;
     QTest::newRow("handles on one another: the low-pass is on top") << 0 << 1 << 100.f << 100.f << 9999 << 0;
+    QTest::newRow("handles on one another, past the left edge") << 0 << 1 << 100.f << 100.f << -1 << 0;
+    QTest::newRow("high-pass already at 400 Hz") << 0 << 0 << 400.f << 1000.f << 9999 << 0;
     QTest::newRow("low-pass stops at the high-pass") << 0 << 1 << 60.f << 100.f << 40 << 60;
     QTest::newRow("low-pass past the left edge") << 0 << 1 << 60.f << 100.f << -1 << 60;
     QTest::newRow("low-pass past the right edge") << 0 << 1 << 60.f << 100.f << 9999 << 400;
