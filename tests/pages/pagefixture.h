@@ -2,6 +2,7 @@
 
 #include "pagetestsupport.h"
 #include "registeredchart.h"
+#include "switchbutton.h"
 #include "testenvironment.h"
 
 #include <QLabel>
@@ -118,6 +119,33 @@ protected:
         QTest::mouseClick(page->template findChild<QWidget *>(QStringLiteral("widget_ONOFF")),
                           Qt::LeftButton);
         QCOMPARE(sent(), QList<SentMessage>{byteValueMessage(group, item, afterClick)});
+    }
+
+    // The page's switch (widget_ONOFF on every page) looks, off and on, as
+    // the reference switch set up as the page's switch is to be.
+    void checkSwitchLooks(SwitchButton &reference)
+    {
+        auto *own = page->template findChild<SwitchButton *>(QStringLiteral("widget_ONOFF"));
+        reference.setFont(own->font());
+        own->grab(); // lays the page out
+        reference.resize(own->size());
+        for (const bool on : {true, false}) {
+            own->setChecked(on);
+            reference.setChecked(on);
+            QCOMPARE(own->grab().toImage(), reference.grab().toImage());
+        }
+    }
+
+    // The same for the pages' common on/off switch: "OFF" in dark grey and
+    // "ON" in blue, the knob inside a capsule.
+    void checkOnOffSwitchLooks()
+    {
+        QWidget holder; // a child, as the page's own
+        SwitchButton reference(&holder);
+        reference.setText(QStringLiteral("OFF"), QStringLiteral("ON"));
+        reference.setTextColor(QColor(55, 55, 55), QColor(0, 151, 251));
+        reference.setButtonStyle(SwitchButton::ButtonStyle_CircleIn);
+        checkSwitchLooks(reference);
     }
 
     std::unique_ptr<RegisteredChart> chart;

@@ -30,6 +30,7 @@ private slots:
     void typedValueLeftByFocusSendsOnce();
     void switchFromRefresh_data();
     void switchFromRefresh();
+    void switchLooks();
     void refreshHoldsVolumesInRange();
     void validators_data();
     void validators();
@@ -142,6 +143,11 @@ void TestCentreOut::switchFromRefresh_data()
 void TestCentreOut::switchFromRefresh()
 {
     checkSwitchFromRefresh(AllData::CentreEffectIn, 6, 4);
+}
+
+void TestCentreOut::switchLooks()
+{
+    checkOnOffSwitchLooks();
 }
 
 void TestCentreOut::refreshHoldsVolumesInRange()

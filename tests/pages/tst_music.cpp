@@ -41,6 +41,7 @@ private slots:
     void outLimitTexts();
     void exciterFromRefresh_data();
     void exciterFromRefresh();
+    void switchLooks();
     void keyWalk_data();
     void keyWalk();
     void refreshShowsKey_data();
@@ -235,6 +236,11 @@ void TestMusic::exciterFromRefresh_data()
 void TestMusic::exciterFromRefresh()
 {
     checkSwitchFromRefresh(AllData::MusicExciter, 2, 3);
+}
+
+void TestMusic::switchLooks()
+{
+    checkOnOffSwitchLooks();
 }
 
 void TestMusic::keyWalk_data()

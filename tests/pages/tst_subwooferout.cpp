@@ -34,6 +34,7 @@ private slots:
     void typedPassBeforeAnyRefresh();
     void phaseFromRefresh_data();
     void phaseFromRefresh();
+    void switchLooks();
     void handlesFollowThePage_data();
     void handlesFollowThePage();
     void chartDragWritesWithoutThePage();
@@ -296,6 +297,18 @@ void TestSubwooferOut::phaseFromRefresh_data()
 void TestSubwooferOut::phaseFromRefresh()
 {
     checkSwitchFromRefresh(AllData::SubInvert, 7, 6);
+}
+
+void TestSubwooferOut::switchLooks()
+{
+    QWidget holder; // a child, as the page's own
+    SwitchButton reference(&holder);
+    // The phase differs between its states only by the knob and its text.
+    reference.setBgColor(QColor(198, 223, 245), QColor(198, 223, 245));
+    reference.setSliderColor(QColor(100, 184, 255), QColor(100, 184, 255));
+    reference.setTextColor(QColor(0, 151, 251), QColor(0, 151, 251));
+    reference.setText(QStringLiteral("0"), QStringLiteral("180"));
+    checkSwitchLooks(reference);
 }
 
 void TestSubwooferOut::handlesFollowThePage_data()
