@@ -6,8 +6,8 @@
 //   fuzz_seeds <folder>   writes <folder>/<target>/<name> for every target
 
 #include "alldata.h"
+#include "chartblock.h"
 #include "devicemessage.h"
-#include "eqchartparams.h"
 #include "filtertype.h"
 #include "fakedeviceserver.h"
 #include "testenvironment.h"
@@ -236,19 +236,7 @@ void matchSeeds(const QByteArray &image)
 // The chart's values of one channel as the model's bridge hands them over.
 EqChartParams chartParams(int channel)
 {
-    const EqChannelRecord &rec = AllData::EqChannels[channel];
-    EqChartParams p{};
-    for (int b = 0; b < MaxBands; ++b) {
-        p.freq[b] = rec.freq[b];
-        p.gainDb[b] = rec.gain[b] / 10;
-        p.q[b] = rec.q[b];
-    }
-    p.hpfFreq = rec.hpfFreq;
-    p.lpfFreq = rec.lpfFreq;
-    p.hpfType = Butterworth12;
-    p.lpfType = Butterworth12;
-    p.bandCount = rec.bandCount;
-    return p;
+    return chartBlockOf(AllData::EqChannels[channel]);
 }
 
 QByteArray wordsOf(const EqChartParams &p)

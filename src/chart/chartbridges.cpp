@@ -1,6 +1,7 @@
 // The parameter model's bridges into the response charts. They belong to
 // AllData but live here, beside the chart, so the model never links it.
 #include "alldata.h"
+#include "chartblock.h"
 #include "chartview.h"
 
 namespace {
@@ -26,20 +27,7 @@ void AllData::updateChart(int channel)
     if (!chart)
         return;
     EqChannelRecord &record = EqChannels[channel];
-    // Value-initialised: every band type is 0, a peaking band, as the model
-    // holds no band shapes.
-    EqChartParams block{};
-    const int bands = qBound(0, record.bandCount, int(MaxBands));
-    for (int b = 0; b < bands; ++b) {
-        block.freq[b] = record.freq[b];
-        block.gainDb[b] = record.gain[b] / 10;
-        block.q[b] = record.q[b];
-    }
-    block.hpfFreq = record.hpfFreq;
-    block.lpfFreq = record.lpfFreq;
-    block.hpfType = Butterworth12;
-    block.lpfType = Butterworth12;
-    block.bandCount = record.bandCount;
+    const EqChartParams block = chartBlockOf(record);
 
     unsigned char *show = record.showFlags;
     if (record.hpfOn) {
