@@ -238,6 +238,13 @@ void AllData::init()
         if (!families.isEmpty()) {
             IconFont = QFont(families.first());
             IconFont.setPointSize(10);
+            // Every glyph of the icon font is one em wide, so the font
+            // counts as fixed-pitch, and Qt would take the words beside an
+            // icon ("上传数据到电脑") from monospaced fallback faces: a
+            // typewriter look next to the rest of the panel, and two more
+            // faces loaded (one of them a second 3 MB mapping of the CJK
+            // collection). The words come from the panel's sans-serif faces.
+            IconFont.setStyleHint(QFont::SansSerif);
         }
     }
 }

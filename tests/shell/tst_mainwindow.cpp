@@ -96,6 +96,13 @@ void TestMainWindow::form()
     // equaliser records hold their defaults.
     QCOMPARE(AllData::IconFont.family(), QString("iconfont"));
     QCOMPARE(AllData::EqChannels[4].freq[0], 63.0f);
+    // The words beside an icon are set in a proportional face, like every
+    // other text of the panel, not in a monospaced fallback.
+    auto *save = w.findChild<QAbstractButton *>(QStringLiteral("pushButton_save"));
+    QVERIFY(save);
+    QCOMPARE(save->font().family(), QString("iconfont"));
+    const QFontMetrics metrics(save->font());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("iiii")) < metrics.horizontalAdvance(QStringLiteral("WWWW")));
     // The view fills the central widget through a margin-less stacked layout.
     auto *stack = qobject_cast<QStackedLayout *>(w.centralWidget()->layout());
     QVERIFY(stack);
