@@ -181,7 +181,10 @@ void SystemControl::LockOnOffCheckedChanged_slot(bool checked)
 
 void SystemControl::on_pushButton_reset_clicked()
 {
-    if (noSend)
+    // While the connect download or a mode recall is under way, the device's
+    // answers would be taken for the reset's: its completion would end the
+    // download, whose connected indicator then never shows.
+    if (noSend || AllData::CommandPending)
         return;
     if (promptDialog->showPrompt(QLabel::tr("恢复出厂设置！"), QLabel::tr("是否恢复出厂设置？"),
                                  PromptQuestion)

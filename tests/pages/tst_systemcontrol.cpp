@@ -42,6 +42,7 @@ private slots:
     void refreshSetsSwitches();
     void factoryReset_data();
     void factoryReset();
+    void factoryResetWaitsForCommand();
     void retranslate();
     void form();
 
@@ -326,6 +327,28 @@ void TestSystemControl::factoryReset()
     const SentMessage reset{QByteArray("\x35\x82\x08\xFF", 4), QByteArray("\xA5t6093\x03\x08\xFF\x07", 10)};
     QCOMPARE(sent(), answer == QDialog::Accepted ? QList<SentMessage>{reset} : QList<SentMessage>());
     QCOMPARE(AllData::saveImage(), model);
+}
+
+// The strip's connect download or a mode recall is under way: the reset is
+// not asked for, so the device's answers to that command are not taken for
+// the reset's.
+void TestSystemControl::factoryResetWaitsForCommand()
+{
+    int asked = 0;
+    ModalHooks::dialogHook = [&asked](QDialog *) {
+        ++asked;
+        return int(QDialog::Accepted);
+    };
+    AllData::CommandPending = true;
+    dialog->findChild<QPushButton *>("pushButton_reset")->click();
+    QCOMPARE(asked, 0);
+    QVERIFY(sent().isEmpty());
+
+    // Once the command is over, the reset asks and sends as usual.
+    AllData::CommandPending = false;
+    dialog->findChild<QPushButton *>("pushButton_reset")->click();
+    QCOMPARE(asked, 1);
+    QCOMPARE(sent().size(), 1);
 }
 
 void TestSystemControl::retranslate()
