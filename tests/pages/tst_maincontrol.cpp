@@ -86,6 +86,7 @@ private slots:
     void squareCentred_data();
     void squareCentred();
     void connectIndicator();
+    void modeGroupFramesItsButtons();
     void retranslateFollowsTheLanguage();
     void accessorsAndOwnedDialogs();
 
@@ -826,6 +827,40 @@ void TestMainControl::connectIndicator()
     // So does a resize of the strip.
     strip->resize(200, 625);
     QTRY_COMPARE(conn->width(), conn->height());
+}
+
+// The mode group's frame runs below its title and round the eight buttons:
+// a frame left to the platform style was drawn lower, through the top row.
+void TestMainControl::modeGroupFramesItsButtons()
+{
+    QVERIFY(withTranslation(QStringLiteral(":/language/en.qm"), [&] { strip->retranslate(); }));
+    strip->resize(163, 625);
+    strip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(strip.get()));
+    auto *group = strip->findChild<QGroupBox *>("groupBox");
+    const QImage image = group->grab().toImage();
+    QVERIFY(!image.isNull());
+
+    // The frame's left edge: the first row, from the top, where one of the
+    // four leftmost pixels differs from the top corner, which only the
+    // margin above the frame covers (the title stands further in).
+    const QRgb margin = image.pixel(0, 0);
+    int frameTop = -1;
+    for (int y = 1; y < image.height() && frameTop < 0; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            if (image.pixel(x, y) != margin)
+                frameTop = y;
+        }
+    }
+    QVERIFY(frameTop > 0);
+    const QFontMetrics title(group->font());
+    QVERIFY2(frameTop <= title.height(), qPrintable(QString::number(frameTop)));
+    for (int mode = 1; mode <= 8; ++mode)
+        QVERIFY2(strip->modeButton(mode)->geometry().top() > frameTop,
+                 qPrintable(QStringLiteral("mode %1 at %2, frame at %3")
+                                .arg(mode)
+                                .arg(strip->modeButton(mode)->geometry().top())
+                                .arg(frameTop)));
 }
 
 void TestMainControl::retranslateFollowsTheLanguage()
