@@ -204,8 +204,11 @@ void CommunicationThread::init(int tyle)
             if (!serialErrorHooked) {
                 connect(serialPort, &QSerialPort::errorOccurred, this,
                         &CommunicationThread::SerialError);
+                connect(serialPort, &QIODevice::readyRead, this,
+                        [this] { readErrorsInARow = 0; });
                 serialErrorHooked = true;
             }
+            readErrorsInARow = 0;
             connected = true;
             emit CommunicationCheckout(SerialConnected);
         } else {
@@ -494,6 +497,15 @@ void CommunicationThread::timer_RP_slot()
 void CommunicationThread::SerialError(QSerialPort::SerialPortError error)
 {
     assertInLinkThread();
+    // A lone read error passes. But an adapter unplugged while nothing is
+    // being sent hangs its terminal up: on Linux every read of it then ends
+    // at once, without a byte, and the port reports a read error each time,
+    // thousands a second, busying a core while the panel still shows the
+    // link as up. Read errors in that number with no byte read in between
+    // are the hang-up, and end the link as the resource error of a failed
+    // write does.
+    if (error == QSerialPort::ReadError && ++readErrorsInARow >= HangUpReadErrors)
+        error = QSerialPort::ResourceError;
     if (error != QSerialPort::ResourceError)
         return;
     Close();

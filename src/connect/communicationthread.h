@@ -119,6 +119,10 @@ private:
     QList<QByteArray> reads;
 
     bool serialErrorHooked = false;
+    // Read errors since the port last delivered a byte; at HangUpReadErrors
+    // the terminal has hung up (see SerialError).
+    int readErrorsInARow = 0;
+    static constexpr int HangUpReadErrors = 64;
     QThread *linkThread = nullptr;
 
     static CommunicationThread *instance;

@@ -34,6 +34,7 @@ private slots:
     void networkReusesItsSocket();
     void closeLetsGoOfBothTransports();
     void resourceErrorReportsOnce();
+    void hangUpWhileIdleReportsLost();
 
 private:
     static QByteArray linkOpenFlag() { return DeviceMessage::linkOpen().flag; }
@@ -341,6 +342,39 @@ void tst_LinkOpen::resourceErrorReportsOnce()
     QVERIFY(!seen.connected);
     QCOMPARE(seen.linkType, int(LinkNone));
 
+    QTest::qWait(300);
+    LinkHarness::call([] {});
+    QCOMPARE(harness.statuses(), QList<int>{SerialLost});
+    QVERIFY(!link->connected);
+}
+
+void tst_LinkOpen::hangUpWhileIdleReportsLost()
+{
+    FakeDevice dev;
+    QVERIFY(dev.start());
+    LinkHarness harness;
+    harness.usePorts({dev.ptyPath()});
+    harness.init(1);
+    QCOMPARE(harness.statuses(), QList<int>{SerialConnected});
+    CommunicationThread *link = LinkHarness::link();
+
+    // A few read errors in a row are still passed over.
+    harness.clear();
+    LinkHarness::call([link] {
+        for (int i = 0; i < 5; ++i)
+            link->SerialError(QSerialPort::ReadError);
+    });
+    QVERIFY(harness.statuses().isEmpty());
+    QVERIFY(link->connected);
+
+    // The adapter is unplugged while nothing is on its way: no write fails,
+    // but the hung-up terminal reads as an end of file again and again. The
+    // panel hears of it at once, not only when the user next sends.
+    dev.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.statuses(), QList<int>{SerialLost}, 5000);
+    const LinkHarness::Status seen = harness.statusDetails().constFirst();
+    QVERIFY(!seen.connected);
+    QCOMPARE(seen.linkType, int(LinkNone));
     QTest::qWait(300);
     LinkHarness::call([] {});
     QCOMPARE(harness.statuses(), QList<int>{SerialLost});
