@@ -39,7 +39,23 @@ private slots:
 private:
     static QByteArray linkOpenFlag() { return DeviceMessage::linkOpen().flag; }
     static QByteArray linkOpenFrame() { return DeviceMessage::linkOpen().frame; }
+    static void expectLostOnce(const LinkHarness &harness);
 };
+
+// The loss goes out once, with the link already closed, and stays the only
+// status: the port's later errors report nothing more.
+void tst_LinkOpen::expectLostOnce(const LinkHarness &harness)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(harness.statuses(), QList<int>{SerialLost}, 5000);
+    const LinkHarness::Status seen = harness.statusDetails().constFirst();
+    QVERIFY(!seen.connected);
+    QCOMPARE(seen.linkType, int(LinkNone));
+
+    QTest::qWait(300);
+    LinkHarness::call([] {});
+    QCOMPARE(harness.statuses(), QList<int>{SerialLost});
+    QVERIFY(!LinkHarness::link()->connected);
+}
 
 void tst_LinkOpen::initTestCase()
 {
@@ -331,21 +347,14 @@ void tst_LinkOpen::resourceErrorReportsOnce()
     QVERIFY(harness.statuses().isEmpty());
     QVERIFY(link->connected);
 
-    // The adapter is unplugged: the terminal hangs up under the open port and
-    // the next frame written to it fails with a resource error, reported by
-    // the port itself. Had the second opening hooked the port's error signal
-    // again, the one error would be reported twice.
+    // The adapter is unplugged: the terminal hangs up under the open port,
+    // which reports it itself (read errors in a row, or a resource error
+    // for the frame written next, whichever comes first). Had the second
+    // opening hooked the port's error signal again, the loss would be
+    // reported twice.
     dev.stop();
     harness.write(linkOpenFlag(), linkOpenFrame());
-    QTRY_COMPARE(harness.statuses(), QList<int>{SerialLost});
-    const LinkHarness::Status seen = harness.statusDetails().constFirst();
-    QVERIFY(!seen.connected);
-    QCOMPARE(seen.linkType, int(LinkNone));
-
-    QTest::qWait(300);
-    LinkHarness::call([] {});
-    QCOMPARE(harness.statuses(), QList<int>{SerialLost});
-    QVERIFY(!link->connected);
+    expectLostOnce(harness);
 }
 
 void tst_LinkOpen::hangUpWhileIdleReportsLost()
@@ -371,14 +380,7 @@ void tst_LinkOpen::hangUpWhileIdleReportsLost()
     // but the hung-up terminal reads as an end of file again and again. The
     // panel hears of it at once, not only when the user next sends.
     dev.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(harness.statuses(), QList<int>{SerialLost}, 5000);
-    const LinkHarness::Status seen = harness.statusDetails().constFirst();
-    QVERIFY(!seen.connected);
-    QCOMPARE(seen.linkType, int(LinkNone));
-    QTest::qWait(300);
-    LinkHarness::call([] {});
-    QCOMPARE(harness.statuses(), QList<int>{SerialLost});
-    QVERIFY(!link->connected);
+    expectLostOnce(harness);
 }
 
 PANEL_TEST_GUILESS_MAIN(tst_LinkOpen)
