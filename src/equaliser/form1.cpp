@@ -223,6 +223,11 @@ void Form1::setEqMode(int mode)
     if (mode != 1 && mode != 2)
         return;
     const bool parametric = mode == 1;
+    // Disabling the field that has the focus sends the focus on through the
+    // fields not yet disabled, and each ends its editing on the way. Their
+    // texts are the model's, just written by the refresh that switches the
+    // mode, so none of it goes to the device.
+    FlagScope scope(refreshing);
     for (int b = 0; b < bandCount; ++b) {
         for (Kind kind : {FreqKind, QKind}) {
             QWidget *edit = widgetOf(kind, b);

@@ -100,6 +100,8 @@ private slots:
     void bypassTwice();
     void resetOnTheEffectTab();
     void refreshSendsNothingAndShowsTheMode();
+    void graphicModeTakesTheFocusWithoutSending_data();
+    void graphicModeTakesTheFocusWithoutSending();
     void retranslate_data();
     void retranslate();
     void aSixthPageStaysEmpty();
@@ -448,6 +450,43 @@ void TestMainForm::refreshSendsNothingAndShowsTheMode()
     QCOMPARE(host.modeText(), QString("参量"));
     QVERIFY(!host.chart()->freqLocked);
     QCOMPARE(host.sent(), QList<SentMessage>());
+}
+
+void TestMainForm::graphicModeTakesTheFocusWithoutSending_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("band");
+    QTest::newRow("frequency of band 3") << int(FreqField) << 2;
+    QTest::newRow("Q of band 1") << int(QField) << 0;
+    QTest::newRow("Q of the last band") << int(QField) << 6;
+}
+
+// A download or a mode recall that turns the equaliser graphic while the
+// user is in a frequency or Q field: disabling the field moves the focus on
+// through the fields not yet disabled, and each of them ends its editing on
+// the way. Their texts are the ones the refresh has just written, so the
+// device must not be sent anything.
+void TestMainForm::graphicModeTakesTheFocusWithoutSending()
+{
+    QFETCH(int, kind);
+    QFETCH(int, band);
+    HostPage host(ChannelMusic);
+    MyLineEdit *field = host.field(BandKind(kind), band);
+    QVERIFY(focusIn(&host.window, field));
+    // The band table sends its own edits.
+    QSignalSpy tableWrites(host.table(), &Form1::CommunicationWrite);
+    host.writes->clear();
+    const QByteArray before = recordBytes(ChannelMusic);
+
+    AllData::EqChannels[ChannelMusic].eqMode = 0;
+    host.page->refresh();
+    QCOMPARE(host.sent(), QList<SentMessage>());
+    QCOMPARE(sentMessages(tableWrites), QList<SentMessage>());
+    QVERIFY(!field->isEnabled());
+    QVERIFY(!field->hasFocus());
+    AllData::EqChannels[ChannelMusic].eqMode = 127;
+    QCOMPARE(recordBytes(ChannelMusic), before);
+    QCOMPARE(Chartview::selectedIndex(), -1);
 }
 
 void TestMainForm::retranslate_data()
