@@ -1,6 +1,6 @@
 // The prompt dialog: what each kind shows, how a refill changes an open
 // instance's buttons and icon, its translated buttons, its font size, and
-// running it through the modal seam.
+// running it through the modal seam and answering it from the keyboard.
 
 #include "fontsize.h"
 #include "layercolour.h"
@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "translation.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,6 +38,8 @@ private slots:
     void execThroughSeam();
     void execAnswersWithItsButtons_data();
     void execAnswersWithItsButtons();
+    void keysAnswerThePrompt_data();
+    void keysAnswerThePrompt();
     void layerIsTranslucent();
 
 private:
@@ -224,6 +227,47 @@ void TestPromptDialog::execAnswersWithItsButtons()
     PromptDialog d("t", "x", PromptError, nullptr);
     QTimer::singleShot(50, &d, [&] { (pressOk ? ok(d) : cancel(d))->click(); });
     QCOMPARE(d.showPrompt("q", "sure?", PromptQuestion), result);
+}
+
+void TestPromptDialog::keysAnswerThePrompt_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    // Tab moves between the buttons only, so Return or Space always answers
+    // with the button that has the focus; the icon is a picture.
+    QTest::newRow("error, Return") << int(PromptError) << 0 << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("error, Tab, Return") << int(PromptError) << 1 << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("done, Tab, Tab, Space") << int(PromptDone) << 2 << int(Qt::Key_Space) << int(QDialog::Accepted);
+    QTest::newRow("question, Return") << int(PromptQuestion) << 0 << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("question, Tab, Return") << int(PromptQuestion) << 1 << int(Qt::Key_Return) << int(QDialog::Rejected);
+    QTest::newRow("question, Tab, Tab, Return") << int(PromptQuestion) << 2 << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("question, Tab x3, Space") << int(PromptQuestion) << 3 << int(Qt::Key_Space) << int(QDialog::Rejected);
+    QTest::newRow("question, Escape") << int(PromptQuestion) << 0 << int(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+void TestPromptDialog::keysAnswerThePrompt()
+{
+    QFETCH(int, kind);
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    PromptDialog d("t", "x", PromptError, nullptr);
+    const int unanswered = 99;
+    QTimer::singleShot(50, &d, [&] {
+        if (!QTest::qWaitForWindowActive(&d)) {
+            d.done(unanswered);
+            return;
+        }
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        // A key that answered nothing leaves the prompt open: end it here.
+        if (d.isVisible())
+            d.done(unanswered);
+    });
+    QCOMPARE(d.showPrompt("q", "sure?", kind), result);
 }
 
 void TestPromptDialog::layerIsTranslucent()
