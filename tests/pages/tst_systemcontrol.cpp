@@ -45,6 +45,8 @@ private slots:
     void factoryResetWaitsForCommand();
     void retranslate();
     void form();
+    void switchesKeepTheirWidth_data();
+    void switchesKeepTheirWidth();
 
 private:
     void setModel(int max0, int max1, int max2, int on0, int on1, int on2);
@@ -398,6 +400,38 @@ void TestSystemControl::form()
     QCOMPARE(dialog->findChild<QLabel *>("label_2")->font().pixelSize(), int(dpi * 12 / 72));
     QCOMPARE(dialog->findChild<QLabel *>("label_8")->font().pixelSize(), int(dpi * 10 / 72));
     QCOMPARE(dialog->lineEdit(0)->font().pixelSize(), int(dpi * 9 / 72));
+}
+
+void TestSystemControl::switchesKeepTheirWidth_data()
+{
+    // The labels' pixel size on screens of 96, 120 and 144 dots per inch.
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("96 dpi") << 13;
+    QTest::newRow("120 dpi") << 16;
+    QTest::newRow("144 dpi") << 20;
+}
+
+void TestSystemControl::switchesKeepTheirWidth()
+{
+    QFETCH(int, pixels);
+    // The Chinese labels grow with the screen's resolution; the switches
+    // beside them keep their full width, so "ON" and "OFF" stay readable,
+    // and the labels keep room for their whole text.
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(pixels);
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        label->setFont(font);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QList<QPair<const char *, const char *>> rows = {{"label_13", "widget_lock"},
+                                                           {"label_3", "widget_mute"}};
+    for (const auto &row : rows) {
+        auto *label = dialog->findChild<QLabel *>(row.first);
+        auto *switchButton = dialog->findChild<SwitchButton *>(row.second);
+        QCOMPARE(switchButton->width(), 60);
+        QVERIFY2(label->width() >= label->sizeHint().width(), row.first);
+        QVERIFY(label->geometry().right() < switchButton->geometry().left());
+    }
 }
 
 PANEL_TEST_MAIN(TestSystemControl)
