@@ -1,6 +1,7 @@
 #include "chartview.h"
 
 #include "chartguards.h"
+#include "charttext.h"
 #include "wheelturn.h"
 
 #include <QMouseEvent>
@@ -490,8 +491,8 @@ void Chartview::drawGrid()
         const double y = g.yAtDb(db);
         if (labelStepDb != 0 && db % labelStepDb == 0) {
             painter.setPen(linePen(Qt::white, 0.5));
-            painter.drawText(QRectF(g.x0 - 20, y - 8, 20, 16), Qt::AlignHCenter,
-                             QString::number(db));
+            drawChartText(painter, QRectF(g.x0 - 20, y - 8, 20, 16), Qt::AlignHCenter,
+                          QString::number(db));
         }
         const bool strong = db == dbMax || db == 0 || db == dbMin;
         painter.setPen(linePen(strong ? QColor(Qt::white) : kFaintWhite, 0.8));
@@ -600,9 +601,10 @@ void Chartview::drawBandPoint(QPainter &painter, int index, bool isSelected, qre
     painter.setBrush(bandColors[index]);
     painter.drawEllipse(centre, kDiscRadius, kDiscRadius);
     painter.setFont(labelFont);
-    painter.drawText(QRectF(centre.x() - kDiscRadius, centre.y() - kDiscRadius, 2 * kDiscRadius,
-                            2 * kDiscRadius),
-                     Qt::AlignHCenter | Qt::AlignTop, QString::number(index + 1));
+    drawChartText(painter,
+                  QRectF(centre.x() - kDiscRadius, centre.y() - kDiscRadius, 2 * kDiscRadius,
+                         2 * kDiscRadius),
+                  Qt::AlignHCenter | Qt::AlignTop, QString::number(index + 1));
 }
 
 void Chartview::drawHandle(QPainter &painter, int which, bool isSelected, qreal penWidth)

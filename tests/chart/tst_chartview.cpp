@@ -1,4 +1,5 @@
 #include "charttesthelpers.h"
+#include "charttext.h"
 #include "messagelog.h"
 #include "testmain.h"
 
@@ -35,6 +36,8 @@ private slots:
     void layoutAndSizeSignals();
     void rangeSetters();
     void handlePositions();
+    void textBiggerThanItsPlaceIsDrawnWhole_data();
+    void textBiggerThanItsPlaceIsDrawnWhole();
 };
 
 void ChartviewTest::init()
@@ -552,6 +555,76 @@ void ChartviewTest::handlePositions()
     chart.setSelectedHandleFreq(1, 150);
     held = heldBy(chart);
     QCOMPARE(held.lpfFreq, 150.0f);
+}
+
+namespace {
+// The box of the pixels a text lit on a black image; null when none.
+QRect litBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 64)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage blackImage(qreal dotsPerInch)
+{
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    image.fill(Qt::black);
+    return image;
+}
+} // namespace
+
+void ChartviewTest::textBiggerThanItsPlaceIsDrawnWhole_data()
+{
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<QRectF>("place");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("text");
+    // A dB label left of the plot and a band number in its disc, with the
+    // chart's 8 pt font on screens of 96 and 144 dots per inch.
+    const QRectF label(50, 37, 20, 16);
+    const QRectF disc(52, 37, 16, 16);
+    QTest::newRow("dB label, 96 dpi") << qreal(96) << label << int(Qt::AlignHCenter) << "-12";
+    QTest::newRow("dB label, 144 dpi") << qreal(144) << label << int(Qt::AlignHCenter) << "-12";
+    QTest::newRow("band number, 144 dpi")
+        << qreal(144) << disc << int(Qt::AlignHCenter | Qt::AlignTop) << "7";
+}
+
+void ChartviewTest::textBiggerThanItsPlaceIsDrawnWhole()
+{
+    QFETCH(qreal, dpi);
+    QFETCH(QRectF, place);
+    QFETCH(int, alignment);
+    QFETCH(QString, text);
+    const QFont font(QStringLiteral("Norasi"), 8, QFont::Normal);
+
+    // The text on its own, nowhere near an edge: its whole size.
+    QImage free = blackImage(dpi);
+    {
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPointF(30, 60), text);
+    }
+    const QRect whole = litBox(free);
+    QVERIFY(!whole.isNull());
+
+    QImage placed = blackImage(dpi);
+    {
+        QPainter painter(&placed);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        drawChartText(painter, place, alignment, text);
+    }
+    const QRect drawn = litBox(placed);
+    QCOMPARE(drawn.size(), whole.size());
+    // Still centred on its place.
+    QVERIFY(qAbs(drawn.center().x() - place.center().x()) <= 2);
 }
 
 PANEL_TEST_MAIN(ChartviewTest)
