@@ -53,8 +53,8 @@ const Field kFields[] = {
     {130, Kind::Gains, ChannelEffect, 3, nullptr},
     {133, Kind::Qs, ChannelEffect, 3, nullptr},
     {136, Kind::Freqs, ChannelEffect, 3, nullptr},
-    {142, Kind::Effect1, 0, 10, nullptr},
-    {152, Kind::Effect2, 0, 10, nullptr},
+    {ImageLayout::Effect1Offset, Kind::Effect1, 0, 10, nullptr},
+    {ImageLayout::Effect2Offset, Kind::Effect2, 0, 10, nullptr},
     {162, Kind::Word, 0, 1, &AllData::EchoLowCut},
     {164, Kind::Word, 0, 1, &AllData::EchoHighCut},
     {166, Kind::Word, 0, 1, &AllData::ReverbLowCut},
@@ -89,34 +89,55 @@ int *effectTable(int mode)
     return nullptr;
 }
 
-void readField(const Field &f, const Source &src, ImageLayout::Reading reading)
+// Whether the model keeps the value held at image bytes [at, at + width).
+bool isKept(const QByteArray &kept, int at, int width)
+{
+    for (int i = at; i < at + width; ++i) {
+        if (i < kept.size() && kept.at(i) != 0)
+            return true;
+    }
+    return false;
+}
+
+void readField(const Field &f, const Source &src, ImageLayout::Reading reading,
+               const QByteArray &kept)
 {
     EqChannelRecord &rec = AllData::EqChannels[f.channel];
     const auto single = [&](int at) {
         return reading.signedBytes ? src.signedAt(at) : src.unsignedAt(at);
     };
+    const auto read = [&](int at, int width) { return !isKept(kept, at, width); };
     switch (f.kind) {
     case Kind::Gains:
-        for (int b = 0; b < f.count; ++b)
-            rec.gain[b] = static_cast<float>(AllData::gainFromByte(src.unsignedAt(f.offset + b)));
+        for (int b = 0; b < f.count; ++b) {
+            if (read(f.offset + b, 1))
+                rec.gain[b] = static_cast<float>(AllData::gainFromByte(src.unsignedAt(f.offset + b)));
+        }
         break;
     case Kind::Qs:
-        for (int b = 0; b < f.count; ++b)
-            rec.q[b] = static_cast<float>(src.unsignedAt(f.offset + b)) / 10.0f;
+        for (int b = 0; b < f.count; ++b) {
+            if (read(f.offset + b, 1))
+                rec.q[b] = static_cast<float>(src.unsignedAt(f.offset + b)) / 10.0f;
+        }
         break;
     case Kind::Freqs:
-        for (int b = 0; b < f.count; ++b)
-            rec.freq[b] = static_cast<float>(AllData::freqFromIndex(src.wordAt(f.offset + 2 * b)));
+        for (int b = 0; b < f.count; ++b) {
+            if (read(f.offset + 2 * b, 2))
+                rec.freq[b] = static_cast<float>(AllData::freqFromIndex(src.wordAt(f.offset + 2 * b)));
+        }
         break;
     case Kind::Byte:
     case Kind::Mode:
-        *f.value = single(f.offset);
+        if (read(f.offset, 1))
+            *f.value = single(f.offset);
         break;
     case Kind::IndexByte:
-        *f.value = src.unsignedAt(f.offset);
+        if (read(f.offset, 1))
+            *f.value = src.unsignedAt(f.offset);
         break;
     case Kind::Word:
-        *f.value = src.wordAt(f.offset);
+        if (read(f.offset, 2))
+            *f.value = src.wordAt(f.offset);
         break;
     case Kind::Effect1:
     case Kind::Effect2: {
@@ -126,8 +147,13 @@ void readField(const Field &f, const Source &src, ImageLayout::Reading reading)
             table = f.kind == Kind::Effect1 ? effectTable(AllData::EffectMode) : nullptr;
         }
         if (table) {
-            for (int i = 0; i < f.count; ++i)
-                table[i] = single(f.offset + i);
+            // Kept or not by where the table itself lies in the image.
+            const int at = table == AllData::Effect1Values ? ImageLayout::Effect1Offset
+                                                           : ImageLayout::Effect2Offset;
+            for (int i = 0; i < f.count; ++i) {
+                if (read(at + i, 1))
+                    table[i] = single(f.offset + i);
+            }
         }
         break;
     }
@@ -192,7 +218,7 @@ QByteArray ImageLayout::build()
 }
 
 void ImageLayout::read(const QByteArray &source, int sourceOffset, int first, int end,
-                       Reading reading)
+                       Reading reading, const QByteArray &kept)
 {
     const Source src(source, sourceOffset);
     const auto inRange = [first, end](const Field &f) {
@@ -202,12 +228,25 @@ void ImageLayout::read(const QByteArray &source, int sourceOffset, int first, in
     // mode decides which table it is.
     for (const Field &f : kFields) {
         if (f.kind == Kind::Mode && inRange(f))
-            readField(f, src, reading);
+            readField(f, src, reading, kept);
     }
     for (const Field &f : kFields) {
         if (f.kind != Kind::Mode && inRange(f))
-            readField(f, src, reading);
+            readField(f, src, reading, kept);
     }
+}
+
+QByteArray ImageLayout::changedSince(const QByteArray &before)
+{
+    if (before.isEmpty())
+        return QByteArray();
+    const QByteArray now = build();
+    QByteArray changed(Size, '\0');
+    for (int i = 0; i < Size; ++i) {
+        if (i >= before.size() || before.at(i) != now.at(i))
+            changed[i] = 1;
+    }
+    return changed;
 }
 
 bool ImageLayout::holdsValidBands(const QByteArray &image)

@@ -25,9 +25,21 @@ public:
 
     // Writes into the model every field whose image offset lies in
     // [first, end), reading image byte n from source[sourceOffset + n].
-    // Bytes past the end of the source read as 0.
+    // Bytes past the end of the source read as 0. A field element at an
+    // image byte that `kept` marks (nonzero; see changedSince) keeps the
+    // model's value; an empty `kept` marks none.
     static void read(const QByteArray &source, int sourceOffset, int first, int end,
-                     Reading reading);
+                     Reading reading, const QByteArray &kept = QByteArray());
+
+    // Marks every image byte at which the model now differs from `before`,
+    // an image built from it earlier; empty when `before` is. A reply that
+    // answers a request sent when `before` was built must not undo what the
+    // user changed since: the device got those changes after the request.
+    static QByteArray changedSince(const QByteArray &before);
+
+    // Where the two echo/reverb tables start.
+    static constexpr int Effect1Offset = 142;
+    static constexpr int Effect2Offset = 152;
 
     // Highest 16-bit frequency index of the scale (20000 Hz).
     static constexpr int MaxFreqIndex = 2855;

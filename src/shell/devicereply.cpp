@@ -30,16 +30,17 @@ constexpr BlockSpan kBlockSpans[] = {{0, 88}, {88, 130}, {130, 171}};
 
 } // namespace
 
-DeviceReply::Outcome DeviceReply::apply(const QByteArray &chunk)
+DeviceReply::Outcome DeviceReply::apply(const QByteArray &chunk, const QByteArray &imageAtRequest)
 {
     if (unsignedAt(chunk, 0) == 0x35 || unsignedAt(chunk, 1) == 0x82)
-        return applyAcknowledgement(chunk);
+        return applyAcknowledgement(chunk, imageAtRequest);
     if (unsignedAt(chunk, 0) == 0x10)
-        return applyBlock(chunk);
+        return applyBlock(chunk, imageAtRequest);
     return {};
 }
 
-DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk)
+DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk,
+                                                       const QByteArray &imageAtRequest)
 {
     const int sub = unsignedAt(chunk, 3);
     switch (unsignedAt(chunk, 2)) {
@@ -68,8 +69,13 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk)
                      : AllData::EffectMode == EchoPlusRev ? AllData::Effect2Values
                                                           : nullptr;
         if (table) {
-            for (int i = 0; i < 10; ++i)
-                table[i] = unsignedAt(chunk, 4 + i);
+            const int at = table == AllData::Effect1Values ? ImageLayout::Effect1Offset
+                                                           : ImageLayout::Effect2Offset;
+            const QByteArray kept = ImageLayout::changedSince(imageAtRequest);
+            for (int i = 0; i < 10; ++i) {
+                if (at + i >= kept.size() || kept.at(at + i) == 0)
+                    table[i] = unsignedAt(chunk, 4 + i);
+            }
         }
         return {EffectModeRecalled};
     }
@@ -87,7 +93,8 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk)
             AllData::FactoryResetPending = false;
             return {NoResponse};
         }
-        ImageLayout::read(chunk, 4, 0, 171, ImageLayout::Reading{true, false});
+        ImageLayout::read(chunk, 4, 0, 171,
+                          ImageLayout::Reading{true, false}, ImageLayout::changedSince(imageAtRequest));
         AllData::CommandPending = false;
         if (AllData::FactoryResetPending)
             return {RequestBlock, BlockLast};
@@ -101,21 +108,23 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk)
     }
 }
 
-DeviceReply::Outcome DeviceReply::applyBlock(const QByteArray &chunk)
+DeviceReply::Outcome DeviceReply::applyBlock(const QByteArray &chunk, const QByteArray &imageAtRequest)
 {
     const int block = unsignedAt(chunk, 1);
     switch (block) {
     case 1:
     case 2:
         ImageLayout::read(chunk, 2 - kBlockSpans[block - 1].first, kBlockSpans[block - 1].first,
-                          kBlockSpans[block - 1].end, ImageLayout::Reading{true, false});
+                          kBlockSpans[block - 1].end,
+                          ImageLayout::Reading{true, false}, ImageLayout::changedSince(imageAtRequest));
         if (block == 1)
             qCDebug(panelDebug, "get data :    %d", AllData::SubLowPass);
         return {RequestBlock, block + 1};
     case 3:
         // Block 3 carries one effect table, the one of the mode it carries.
         ImageLayout::read(chunk, 2 - kBlockSpans[2].first, kBlockSpans[2].first,
-                          kBlockSpans[2].end, ImageLayout::Reading{true, true});
+                          kBlockSpans[2].end,
+                          ImageLayout::Reading{true, true}, ImageLayout::changedSince(imageAtRequest));
         return {RequestBlock, 4};
     case 4:
         // The image's tail holds nothing the model keeps.

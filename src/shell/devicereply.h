@@ -45,10 +45,13 @@ public:
         int block = 0; // for RequestBlock
     };
 
-    static Outcome apply(const QByteArray &chunk);
+    // imageAtRequest: the model's image (ImageLayout::build) when the request
+    // that this reply answers went out, or empty. What the user changed
+    // since then keeps its value: the device applied it after the request.
+    static Outcome apply(const QByteArray &chunk, const QByteArray &imageAtRequest = QByteArray());
 
 private:
-    static Outcome applyAcknowledgement(const QByteArray &chunk);
-    static Outcome applyBlock(const QByteArray &chunk);
+    static Outcome applyAcknowledgement(const QByteArray &chunk, const QByteArray &imageAtRequest);
+    static Outcome applyBlock(const QByteArray &chunk, const QByteArray &imageAtRequest);
     static void applyBlock5(const QByteArray &chunk);
 };

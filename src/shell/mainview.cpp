@@ -5,6 +5,8 @@
 #include "communicationthread.h"
 #include "devicereply.h"
 #include "devicemessage.h"
+#include "effect.h"
+#include "imagelayout.h"
 #include "maincontrol.h"
 #include "mainform.h"
 #include "promptdialog.h"
@@ -20,6 +22,14 @@ const char *const kOffImage = ":/Image/img/off.png";
 const char *const kOnImage = ":/Image/img/on.png";
 const char *const kNotConnectedStyle = "color: rgb(255,140,0);";
 const char *const kConnectedStyle = "color:#00EE00;";
+
+// The marker of a request whose answer carries values: a mode recall, or
+// the choice of an effect programme.
+bool asksForValues(const QByteArray &flag)
+{
+    return flag == DeviceMessage::effectModeSelect(EchoPlusEcho).flag
+           || (flag.size() == 4 && flag.left(3) == DeviceMessage::modeRecall(1).flag.left(3));
+}
 
 } // namespace
 
@@ -43,6 +53,16 @@ MainView::MainView(QWidget *parent)
     connect(ui->widget_5, SIGNAL(titlePull(QPoint)), this, SIGNAL(titlePull(QPoint)));
 
     prompt = new PromptDialog(QLabel::tr("错误提示"), QLabel::tr("错误文本"), PromptError, this);
+
+    // The control strip recalls modes and the effect page chooses programmes;
+    // the values their answers bring must not undo edits made meanwhile.
+    const auto noteRequest = [this](const QByteArray &flag, const QByteArray &) {
+        if (asksForValues(flag))
+            noteValueRequest();
+    };
+    connect(ui->widget_MainControl, &MainControl::CommunicationWrite, this, noteRequest);
+    if (Effect *effect = pages.at(ChannelEffect)->findChild<Effect *>())
+        connect(effect, &Effect::CommunicationWrite, this, noteRequest);
 
     connect(ui->widget_MainControl, SIGNAL(refreshData()), this, SLOT(refreshData()));
     connect(ui->widget_MainControl, SIGNAL(ChangeLanguage(int)), this, SIGNAL(ChangeLanguage(int)));
@@ -122,8 +142,14 @@ void MainView::refreshData()
     refreshPages();
 }
 
+void MainView::noteValueRequest()
+{
+    imageAtRequest = ImageLayout::build();
+}
+
 void MainView::SendFirstData()
 {
+    noteValueRequest();
     const DeviceMessage recall = DeviceMessage::modeRecall(AllData::CurrentMode);
     emit CommunicationWrite(recall.flag, recall.frame);
 }
@@ -187,7 +213,10 @@ void MainView::CommunicationCheckout(int num)
 
 void MainView::CommunicationData(QByteArray chunk)
 {
-    const DeviceReply::Outcome outcome = DeviceReply::apply(chunk);
+    const DeviceReply::Outcome outcome = DeviceReply::apply(chunk, imageAtRequest);
+    // The request is answered; a later reply answers another.
+    if (outcome.step != DeviceReply::Nothing)
+        imageAtRequest.clear();
     switch (outcome.step) {
     case DeviceReply::Nothing:
         break;
@@ -240,6 +269,7 @@ void MainView::CommunicationData(QByteArray chunk)
 
 void MainView::requestBlock(int block)
 {
+    noteValueRequest();
     const DeviceMessage request = DeviceMessage::blockRead(block);
     emit CommunicationWrite(request.flag, request.frame);
 }

@@ -61,6 +61,8 @@ private:
     QList<MainForm *> channelPages() const;
 
     void requestBlock(int block);
+    // A request whose answer brings values into the model is going out.
+    void noteValueRequest();
     void showNotConnected(const QString &text);
     void showConnected();
 
@@ -71,4 +73,6 @@ private:
     QStringList modeNamesEnglish;
     QTimer *firstDataTimer;
     QList<MainForm *> pages;
+    // The model's image when the last such request went out.
+    QByteArray imageAtRequest;
 };

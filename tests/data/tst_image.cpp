@@ -58,6 +58,7 @@ private slots:
     void block3FillsOnlyTheTableOfItsMode_data();
     void block3FillsOnlyTheTableOfItsMode();
     void shortSourceReadsZeros();
+    void readingKeepsWhatChangedSince();
     void bandValidity_data();
     void bandValidity();
     void fileWriteAndRead();
@@ -305,6 +306,31 @@ void ImageTest::block3FillsOnlyTheTableOfItsMode()
     QCOMPARE(AllData::EffectMode, mode);
     QCOMPARE(AllData::Effect1Values[0], first);
     QCOMPARE(AllData::Effect2Values[0], second);
+}
+
+// What the user changed after a request keeps its value when the answer is
+// read; everything else takes the answer's.
+void ImageTest::readingKeepsWhatChangedSince()
+{
+    EqChannelRecord &music = AllData::EqChannels[ChannelMusic];
+    music.freq[1] = 1000; // index 471 = 0x01D7
+    const QByteArray before = ImageLayout::build();
+    music.freq[1] = 1003;  // index 472: only the low byte of the index moves
+    music.gain[2] = -35;
+    AllData::Effect2Values[3] = 7;
+    QCOMPARE(ImageLayout::changedSince(QByteArray()), QByteArray());
+
+    QByteArray answer(171, char(0x30));
+    answer[170] = 0; // effect mode
+    ImageLayout::read(answer, 0, 0, 171, ImageLayout::Reading{true, false},
+                      ImageLayout::changedSince(before));
+    QCOMPARE(music.freq[1], 1003.0f);                 // kept, both bytes of the index
+    QCOMPARE(music.gain[2], -35.0f);                  // kept
+    QCOMPARE(AllData::Effect2Values[3], 7);           // kept
+    QCOMPARE(music.freq[0], float(AllData::freqFromIndex(0x3030))); // answered
+    QCOMPARE(music.gain[1], float(0x30 - 120));        // answered
+    QCOMPARE(AllData::Effect2Values[2], 0x30);         // answered
+    QCOMPARE(AllData::MicHCurve, 0x30);                // answered
 }
 
 void ImageTest::shortSourceReadsZeros()

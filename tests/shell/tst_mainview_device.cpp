@@ -1,6 +1,14 @@
 #include "alldata.h"
+#include "bandwidgetlookup.h"
+#include "form1.h"
+#include "form1ui.h"
+#include "hslider.h"
+#include "mainform.h"
+#include "mode_effect2.h"
 #include "communicationthread.h"
 #include "deviceimage.h"
+#include "devicemessage.h"
+#include "dslider.h"
 #include "devicewindow.h"
 #include "imagelayout.h"
 #include "maincontrol.h"
@@ -63,6 +71,8 @@ private slots:
     void cleanupTestCase();
     void connectDownloadsTheDevice();
     void modeRecallFromTheStrip();
+    void editsMadeBeforeTheAnswerStand_data();
+    void editsMadeBeforeTheAnswerStand();
     void factoryReset();
     void deviceClosesTheLink();
     void silentDeviceIsGivenUp();
@@ -157,6 +167,65 @@ void MainViewDeviceTest::modeRecallFromTheStrip()
     QVERIFY(!AllData::CommandPending);
     QCOMPARE(stripOf(view)->modeButton(6)->styleSheet(), AllData::StyleSelected);
     QCOMPARE(connLabelOf(view)->text(), QString("已连接"));
+}
+
+// A recall's answer carries the stored values, but the device applies every
+// edit queued behind the recall after it: an edit made before the answer is
+// handled must stand in the model and on the page, as it does on the device.
+void MainViewDeviceTest::editsMadeBeforeTheAnswerStand_data()
+{
+    QTest::addColumn<bool>("modeRecall");
+    QTest::newRow("mode recall, then a band gain typed") << true;
+    QTest::newRow("effect programme, then a panel slider moved") << false;
+}
+
+void MainViewDeviceTest::editsMadeBeforeTheAnswerStand()
+{
+    QFETCH(bool, modeRecall);
+    connectDevice();
+    const QByteArray stored = withinControls(distinctImage(EchoPlusRev, 9));
+    device.setImage(stored);
+    // The answer comes late, as from a busy device; the edit is made in the
+    // meantime all the same.
+    device.setReplyDelay(150);
+
+    QByteArray expected = stored.left(171);
+    QByteArray edit;
+    if (modeRecall) {
+        QTest::mouseClick(stripOf(view)->modeButton(6), Qt::LeftButton);
+        Form1 *table = window->findChild<MainForm *>("widget_0")->findChild<Form1 *>();
+        MyLineEdit *gain = bandWidgetLookup.gainEdit(1, table->ui);
+        gain->setText(QStringLiteral("5"));
+        QTest::keyClick(gain, Qt::Key_Return);
+        expected[1] = static_cast<char>(AllData::gainToByte(50)); // music band 1: 5.0 dB
+        const EqChannelRecord &music = AllData::EqChannels[ChannelMusic];
+        edit = DeviceMessage::eqBand(GroupMusic, 1, music.q[1], 50, int(music.freq[1])).frame;
+    } else {
+        QTest::mouseClick(window->findChild<QPushButton *>("pushButton_Echo_Rev"), Qt::LeftButton);
+        const int value = (static_cast<unsigned char>(stored.at(ImageLayout::Effect2Offset)) + 1) % 16;
+        window->findChild<mode_effect2 *>()->slider(0)->setValue(value);
+        expected[ImageLayout::Effect2Offset] = static_cast<char>(value);
+        edit = AllData::makeFrame(ByteValue, GroupEffect, EffectItemEcho2First, value);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(device.received().contains(edit), 5000);
+    device.setReplyDelay(0);
+
+    // The device got the edit after the recall; the model holds the stored
+    // values with the edit over them, and the page shows it.
+    QCOMPARE(withoutResends(device.received()).constLast(), edit);
+    const QByteArray model = ImageLayout::build().left(171);
+    if (modeRecall) {
+        QCOMPARE(model, expected);
+        Form1 *table = window->findChild<MainForm *>("widget_0")->findChild<Form1 *>();
+        QCOMPARE(bandWidgetLookup.gainEdit(1, table->ui)->text(), QString("5.0dB"));
+        QCOMPARE(bandWidgetLookup.gainSlider(1, table->ui)->value(), 85);
+    } else {
+        // Only the chosen programme's table comes with this answer.
+        QCOMPARE(model.mid(ImageLayout::Effect2Offset, 10), expected.mid(ImageLayout::Effect2Offset, 10));
+        QCOMPARE(window->findChild<mode_effect2 *>()->slider(0)->value(),
+                 int(expected.at(ImageLayout::Effect2Offset)));
+    }
 }
 
 void MainViewDeviceTest::factoryReset()
