@@ -11,6 +11,7 @@
 // up to three refreshes of every page: slow, but the pages meet every value
 // a device can send.
 
+#include "communicationthread.h"
 #include "fuzzapplication.h"
 #include "mainview.h"
 #include "modelsnapshot.h"
@@ -79,6 +80,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Each input is a session of its own: as when a link opens, the view
+    // forgets a request that an earlier input left unanswered.
+    panel->view()->CommunicationCheckout(SerialConnected);
     panel->startState.restore();
     for (const QByteArray &chunk : ReplyExpectation::chunksOf(data, size))
         check(chunk, ModelSnapshot::take());

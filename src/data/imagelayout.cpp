@@ -99,6 +99,21 @@ bool isKept(const QByteArray &kept, int at, int width)
     return false;
 }
 
+// One message sets a band's frequency, Q and gain together, so a band is
+// kept whole when any of the three is.
+bool isBandKept(const QByteArray &kept, int channel, int band)
+{
+    for (const Field &f : kFields) {
+        if (f.channel != channel || band >= f.count)
+            continue;
+        if ((f.kind == Kind::Gains || f.kind == Kind::Qs) && isKept(kept, f.offset + band, 1))
+            return true;
+        if (f.kind == Kind::Freqs && isKept(kept, f.offset + 2 * band, 2))
+            return true;
+    }
+    return false;
+}
+
 void readField(const Field &f, const Source &src, ImageLayout::Reading reading,
                const QByteArray &kept)
 {
@@ -107,22 +122,23 @@ void readField(const Field &f, const Source &src, ImageLayout::Reading reading,
         return reading.signedBytes ? src.signedAt(at) : src.unsignedAt(at);
     };
     const auto read = [&](int at, int width) { return !isKept(kept, at, width); };
+    const auto readBand = [&](int band) { return !isBandKept(kept, f.channel, band); };
     switch (f.kind) {
     case Kind::Gains:
         for (int b = 0; b < f.count; ++b) {
-            if (read(f.offset + b, 1))
+            if (readBand(b))
                 rec.gain[b] = static_cast<float>(AllData::gainFromByte(src.unsignedAt(f.offset + b)));
         }
         break;
     case Kind::Qs:
         for (int b = 0; b < f.count; ++b) {
-            if (read(f.offset + b, 1))
+            if (readBand(b))
                 rec.q[b] = static_cast<float>(src.unsignedAt(f.offset + b)) / 10.0f;
         }
         break;
     case Kind::Freqs:
         for (int b = 0; b < f.count; ++b) {
-            if (read(f.offset + 2 * b, 2))
+            if (readBand(b))
                 rec.freq[b] = static_cast<float>(AllData::freqFromIndex(src.wordAt(f.offset + 2 * b)));
         }
         break;

@@ -27,7 +27,8 @@ public:
     // [first, end), reading image byte n from source[sourceOffset + n].
     // Bytes past the end of the source read as 0. A field element at an
     // image byte that `kept` marks (nonzero; see changedSince) keeps the
-    // model's value; an empty `kept` marks none.
+    // model's value, a band its frequency, Q and gain together; an empty
+    // `kept` marks none.
     static void read(const QByteArray &source, int sourceOffset, int first, int end,
                      Reading reading, const QByteArray &kept = QByteArray());
 

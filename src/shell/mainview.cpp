@@ -156,6 +156,8 @@ void MainView::SendFirstData()
 
 void MainView::CommunicationCheckout(int num)
 {
+    // A link opened anew, failed or lost: nothing asked before is answered.
+    imageAtRequest.clear();
     switch (num) {
     case NetConnected:
     case SerialConnected: {

@@ -309,11 +309,13 @@ void ImageTest::block3FillsOnlyTheTableOfItsMode()
 }
 
 // What the user changed after a request keeps its value when the answer is
-// read; everything else takes the answer's.
+// read, a band whole; everything else takes the answer's.
 void ImageTest::readingKeepsWhatChangedSince()
 {
     EqChannelRecord &music = AllData::EqChannels[ChannelMusic];
     music.freq[1] = 1000; // index 471 = 0x01D7
+    music.q[2] = 2.5f;
+    music.freq[2] = 400;
     const QByteArray before = ImageLayout::build();
     music.freq[1] = 1003;  // index 472: only the low byte of the index moves
     music.gain[2] = -35;
@@ -326,9 +328,12 @@ void ImageTest::readingKeepsWhatChangedSince()
                       ImageLayout::changedSince(before));
     QCOMPARE(music.freq[1], 1003.0f);                 // kept, both bytes of the index
     QCOMPARE(music.gain[2], -35.0f);                  // kept
+    QCOMPARE(music.q[2], 2.5f);                       // with the rest of its band,
+    QCOMPARE(music.freq[2], 400.0f);                  // which one message carries
     QCOMPARE(AllData::Effect2Values[3], 7);           // kept
     QCOMPARE(music.freq[0], float(AllData::freqFromIndex(0x3030))); // answered
-    QCOMPARE(music.gain[1], float(0x30 - 120));        // answered
+    QCOMPARE(music.gain[0], float(0x30 - 120));        // answered
+    QCOMPARE(music.gain[1], 0.0f);                     // band 1 kept whole
     QCOMPARE(AllData::Effect2Values[2], 0x30);         // answered
     QCOMPARE(AllData::MicHCurve, 0x30);                // answered
 }

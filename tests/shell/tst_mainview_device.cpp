@@ -189,6 +189,9 @@ void MainViewDeviceTest::editsMadeBeforeTheAnswerStand()
     // meantime all the same.
     device.setReplyDelay(150);
 
+    // One message carries a band's frequency, Q and gain: the edited band
+    // keeps all three as they were before the recall, with the new gain.
+    const QByteArray before = ImageLayout::build();
     QByteArray expected = stored.left(171);
     QByteArray edit;
     if (modeRecall) {
@@ -197,7 +200,9 @@ void MainViewDeviceTest::editsMadeBeforeTheAnswerStand()
         MyLineEdit *gain = bandWidgetLookup.gainEdit(1, table->ui);
         gain->setText(QStringLiteral("5"));
         QTest::keyClick(gain, Qt::Key_Return);
-        expected[1] = static_cast<char>(AllData::gainToByte(50)); // music band 1: 5.0 dB
+        for (int at : {1, 11, 22, 23}) // music band 1: gain, Q, frequency index
+            expected[at] = before.at(at);
+        expected[1] = static_cast<char>(AllData::gainToByte(50)); // 5.0 dB
         const EqChannelRecord &music = AllData::EqChannels[ChannelMusic];
         edit = DeviceMessage::eqBand(GroupMusic, 1, music.q[1], 50, int(music.freq[1])).frame;
     } else {
@@ -217,6 +222,9 @@ void MainViewDeviceTest::editsMadeBeforeTheAnswerStand()
     const QByteArray model = ImageLayout::build().left(171);
     if (modeRecall) {
         QCOMPARE(model, expected);
+        const EqChannelRecord &music = AllData::EqChannels[ChannelMusic];
+        QCOMPARE(DeviceMessage::eqBand(GroupMusic, 1, music.q[1], music.gain[1], int(music.freq[1])).frame,
+                 edit);
         Form1 *table = window->findChild<MainForm *>("widget_0")->findChild<Form1 *>();
         QCOMPARE(bandWidgetLookup.gainEdit(1, table->ui)->text(), QString("5.0dB"));
         QCOMPARE(bandWidgetLookup.gainSlider(1, table->ui)->value(), 85);
