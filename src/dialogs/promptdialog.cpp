@@ -34,6 +34,10 @@ PromptDialog::PromptDialog(QString title, QString text, int kind, QWidget *paren
     font.setWeight(QFont::Normal);
     font.setPixelSize(pixelSizeForPoints(screenDotsPerInch(), 11));
     ui->label->setFont(font);
+
+    form = {ui->label->geometry(), ui->buttonBox->geometry(), ui->verticalWidget->geometry(),
+            ui->verticalWidget1->geometry(), size()};
+    fitContents();
 }
 
 PromptDialog::~PromptDialog()
@@ -68,6 +72,7 @@ void PromptDialog::setPromptText(QString title, QString text, int kind)
     default:
         break;
     }
+    fitContents();
 }
 
 int PromptDialog::showPrompt(QString title, QString text, int kind)
@@ -81,4 +86,20 @@ void PromptDialog::retranslate()
 {
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(QLabel::tr("取消"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(QLabel::tr("确定"));
+}
+
+// The form's places suit its texts at 96 dots per inch, but the text's font
+// follows the screen's resolution: on a finer screen a message can need more
+// lines than the form's text area holds, and cut there an error message would
+// lose its advice. So the text area, and below it the buttons and the dialog,
+// grow downwards by what the text lacks; a text that fits leaves the form as
+// it is.
+void PromptDialog::fitContents()
+{
+    const int lack = qMax(0, ui->label->heightForWidth(form.label.width()) - form.label.height());
+    ui->label->setGeometry(form.label.adjusted(0, 0, 0, lack));
+    ui->buttonBox->setGeometry(form.buttons.translated(0, lack));
+    ui->verticalWidget->setGeometry(form.frame.adjusted(0, 0, 0, lack));
+    ui->verticalWidget1->setGeometry(form.layer.adjusted(0, 0, 0, lack));
+    resize(form.dialog.width(), form.dialog.height() + lack);
 }

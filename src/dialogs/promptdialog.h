@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace Ui {
@@ -41,5 +43,14 @@ public:
     void retranslate();
 
 private:
+    // Grows the dialog downwards to show the whole text.
+    void fitContents();
+
     Ui::PromptDialog *ui;
+    // Where the form puts the text, the buttons and the two backgrounds,
+    // and the dialog's own size: what a text that fits leaves them.
+    struct {
+        QRect label, buttons, frame, layer;
+        QSize dialog;
+    } form;
 };

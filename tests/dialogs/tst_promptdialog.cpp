@@ -1,6 +1,7 @@
 // The prompt dialog: what each kind shows, how a refill changes an open
-// instance's buttons and icon, its translated buttons, its font size, and
-// running it through the modal seam and answering it from the keyboard.
+// instance's buttons and icon, its translated buttons, its font size, its
+// room for a long text, and running it through the modal seam and answering
+// it from the keyboard.
 
 #include "fontsize.h"
 #include "layercolour.h"
@@ -41,6 +42,8 @@ private slots:
     void keysAnswerThePrompt_data();
     void keysAnswerThePrompt();
     void layerIsTranslucent();
+    void growsToShowItsText_data();
+    void growsToShowItsText();
 
 private:
     static QPushButton *ok(PromptDialog &d)
@@ -281,3 +284,52 @@ void TestPromptDialog::layerIsTranslucent()
 
 PANEL_TEST_MAIN(TestPromptDialog)
 #include "tst_promptdialog.moc"
+
+void TestPromptDialog::growsToShowItsText_data()
+{
+    // Pixel sizes of the text's font (11 pt) on screens of 96, 120 and 144
+    // dots per inch, and prompts the program shows.
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("text");
+    const QString connectFailed = QString::fromUtf8(
+        "连接设备失败！请检查数据连接线是否接好，以及软件版本是否与设备配套！");
+    const QString resetQuestion("Are you sure to restor you device to its factory settings ?");
+    for (int pixels : {14, 18, 22}) {
+        const QByteArray at = ", " + QByteArray::number(pixels) + " px";
+        QTest::newRow("short" + at) << pixels << QString::fromUtf8("错误文本");
+        QTest::newRow("connect failed" + at) << pixels << connectFailed;
+        QTest::newRow("reset question" + at) << pixels << resetQuestion;
+    }
+}
+
+void TestPromptDialog::growsToShowItsText()
+{
+    QFETCH(int, pixels);
+    QFETCH(QString, text);
+
+    PromptDialog d("t", "x", PromptQuestion, nullptr);
+    QFont font = label(d)->font();
+    font.setPixelSize(pixels);
+    label(d)->setFont(font);
+    // A long text first: the dialog that grew for it must shrink back for a
+    // text that fits the form.
+    d.setPromptText("t", text + text + text, PromptQuestion);
+    d.setPromptText("t", text, PromptQuestion);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+    // The whole text shows, in the form's text area made as tall as it needs.
+    QLabel *l = label(d);
+    const int needed = l->heightForWidth(291);
+    const int lack = qMax(0, needed - 41);
+    QCOMPARE(l->geometry(), QRect(100, 25, 291, 41 + lack));
+    // The buttons, the two backgrounds and the dialog move or grow with it,
+    // so the form's distances stay, and the icon stays where it was.
+    QCOMPARE(d.findChild<QDialogButtonBox *>("buttonBox")->geometry(), QRect(230, 75 + lack, 131, 31));
+    QCOMPARE(d.findChild<QWidget *>("verticalWidget")->geometry(), QRect(6, 6, 389, 109 + lack));
+    QCOMPARE(d.findChild<QWidget *>("verticalWidget1")->geometry(), QRect(0, 0, 401, 121 + lack));
+    QCOMPARE(d.findChild<QPushButton *>("pushButton")->geometry(), QRect(40, 25, 41, 41));
+    QCOMPARE(d.size(), QSize(404, 123 + lack));
+    if (pixels == 14)
+        QCOMPARE(lack, 0); // what the form was made for
+}
