@@ -17,9 +17,11 @@ MyLineEdit::MyLineEdit(QWidget *parent)
     // without textChanged (a refresh of an unchanged value), hence both
     // signals. Typed text is modified and keeps its cursor where the typing
     // puts it; a field that loses the focus shows its start again.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!isModified())
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!isModified()) {
+            written = text;
             showStart();
+        }
     });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
         if (!hasFocus() && !isModified())
@@ -93,6 +95,10 @@ void MyLineEdit::focusOutEvent(QFocusEvent *event)
     focused = false;
     // The base emits editingFinished() here, so owners see it before OutSelected().
     QLineEdit::focusOutEvent(event);
+    // Typed text the validator refuses was not applied: the field shows the
+    // value in force again, not one the model and the device never got.
+    if (isModified() && !hasAcceptableInput())
+        setText(written);
     showStart();
     emit OutSelected();
 }

@@ -7,7 +7,10 @@
 // itself: it reports them, and its focus changes, so its owner decides what
 // they mean. The wheel is reported only while the field has focus. A text
 // set from code, and the text of a field without the focus, shows from its
-// start, also where the field is too narrow for it.
+// start, also where the field is too narrow for it. Typed text that its
+// validator does not accept is never applied; when the field loses the
+// focus with such text, it shows again what was last written into it, the
+// value in force, instead of a value that went nowhere.
 class MyLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -40,6 +43,8 @@ private:
     void showStart();
 
     bool focused;
+    // The text last written from code.
+    QString written;
 };
 
 #endif // MYLINEEDIT_H

@@ -2,6 +2,7 @@
 #include "widgettesthelpers.h"
 #include "testmain.h"
 
+#include <QIntValidator>
 #include <QMetaMethod>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -72,6 +73,8 @@ private slots:
     void wheelReportsOnlyWithFocus_data();
     void wheelReportsOnlyWithFocus();
     void focusMoveOrder();
+    void refusedTextGivesWayOnLeaving_data();
+    void refusedTextGivesWayOnLeaving();
     void writtenTextShowsItsStart();
 };
 
@@ -209,6 +212,52 @@ void TestMyLineEdit::focusMoveOrder()
     QVERIFY(second->hasFocus());
     QCOMPARE(order, (QStringList{"first InSelected", "first editingFinished", "first OutSelected",
                                  "second InSelected"}));
+}
+
+void TestMyLineEdit::refusedTextGivesWayOnLeaving_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");    // after leaving
+    QTest::addColumn<int>("finished");     // editingFinished, on Return and on leaving
+    // A field for 0..80: 89 can be typed (two digits, like 80) but is refused.
+    QTest::newRow("over the top") << "21" << "89" << "21" << 0;
+    QTest::newRow("written with its unit") << "21dB" << "89" << "21dB" << 0;
+    QTest::newRow("emptied") << "21" << "" << "21" << 0;
+    QTest::newRow("accepted") << "21" << "35" << "35" << 2;
+}
+
+void TestMyLineEdit::refusedTextGivesWayOnLeaving()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, finished);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new MyLineEdit(&window);
+    auto *other = new MyLineEdit(&window);
+    field->setValidator(new QIntValidator(0, 80, field));
+    layout->addWidget(field);
+    layout->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setText(written);
+    QSignalSpy editingFinished(field, &QLineEdit::editingFinished);
+
+    QTest::mouseClick(field, Qt::LeftButton);
+    QVERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    QTest::keyClick(field, Qt::Key_Return); // refused text stays while the field is in use
+    QCOMPARE(field->text(), typed);
+    QTest::mouseClick(other, Qt::LeftButton);
+    QVERIFY(other->hasFocus());
+
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(editingFinished.count(), finished);
 }
 
 void TestMyLineEdit::writtenTextShowsItsStart()
