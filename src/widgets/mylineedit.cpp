@@ -23,6 +23,9 @@ MyLineEdit::MyLineEdit(QWidget *parent)
             showStart();
         }
     });
+    // Typed text that was accepted is in force too (some owners keep it as
+    // typed); this runs before the owners' slots, which may rewrite it.
+    connect(this, &QLineEdit::editingFinished, this, [this] { written = text(); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
         if (!hasFocus() && !isModified())
             showStart();

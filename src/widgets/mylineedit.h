@@ -9,8 +9,8 @@
 // set from code, and the text of a field without the focus, shows from its
 // start, also where the field is too narrow for it. Typed text that its
 // validator does not accept is never applied; when the field loses the
-// focus with such text, it shows again what was last written into it, the
-// value in force, instead of a value that went nowhere.
+// focus with such text, it shows again what was last written into it or
+// accepted, the value in force, instead of a value that went nowhere.
 class MyLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -43,7 +43,7 @@ private:
     void showStart();
 
     bool focused;
-    // The text last written from code.
+    // The text last written from code, or typed and accepted.
     QString written;
 };
 

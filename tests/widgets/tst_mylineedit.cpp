@@ -217,19 +217,22 @@ void TestMyLineEdit::focusMoveOrder()
 void TestMyLineEdit::refusedTextGivesWayOnLeaving_data()
 {
     QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("applied"); // typed and confirmed first, if any
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");    // after leaving
     QTest::addColumn<int>("finished");     // editingFinished, on Return and on leaving
     // A field for 0..80: 89 can be typed (two digits, like 80) but is refused.
-    QTest::newRow("over the top") << "21" << "89" << "21" << 0;
-    QTest::newRow("written with its unit") << "21dB" << "89" << "21dB" << 0;
-    QTest::newRow("emptied") << "21" << "" << "21" << 0;
-    QTest::newRow("accepted") << "21" << "35" << "35" << 2;
+    QTest::newRow("over the top") << "21" << "" << "89" << "21" << 0;
+    QTest::newRow("written with its unit") << "21dB" << "" << "89" << "21dB" << 0;
+    QTest::newRow("emptied") << "21" << "" << "" << "21" << 0;
+    QTest::newRow("accepted") << "21" << "" << "35" << "35" << 2;
+    QTest::newRow("after an accepted entry") << "21" << "35" << "89" << "35" << 1;
 }
 
 void TestMyLineEdit::refusedTextGivesWayOnLeaving()
 {
     QFETCH(QString, written);
+    QFETCH(QString, applied);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, finished);
@@ -247,6 +250,11 @@ void TestMyLineEdit::refusedTextGivesWayOnLeaving()
 
     QTest::mouseClick(field, Qt::LeftButton);
     QVERIFY(field->hasFocus());
+    if (!applied.isEmpty()) {
+        field->selectAll();
+        QTest::keyClicks(field, applied);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, typed);
