@@ -35,9 +35,11 @@ PromptDialog::PromptDialog(QString title, QString text, int kind, QWidget *paren
     font.setPixelSize(pixelSizeForPoints(screenDotsPerInch(), 11));
     ui->label->setFont(font);
 
+    // Fitted to its text at each refill, which every showing starts with;
+    // measuring the text here would load its font at start-up for every
+    // owner's prompt, long before one is shown.
     form = {ui->label->geometry(), ui->buttonBox->geometry(), ui->verticalWidget->geometry(),
             ui->verticalWidget1->geometry(), size()};
-    fitContents();
 }
 
 PromptDialog::~PromptDialog()
