@@ -53,8 +53,8 @@ const Field kFields[] = {
     {130, Kind::Gains, ChannelEffect, 3, nullptr},
     {133, Kind::Qs, ChannelEffect, 3, nullptr},
     {136, Kind::Freqs, ChannelEffect, 3, nullptr},
-    {ImageLayout::Effect1Offset, Kind::Effect1, 0, 10, nullptr},
-    {ImageLayout::Effect2Offset, Kind::Effect2, 0, 10, nullptr},
+    {ImageLayout::Effect1Offset, Kind::Effect1, 0, ImageLayout::EffectTableSize, nullptr},
+    {ImageLayout::Effect2Offset, Kind::Effect2, 0, ImageLayout::EffectTableSize, nullptr},
     {162, Kind::Word, 0, 1, &AllData::EchoLowCut},
     {164, Kind::Word, 0, 1, &AllData::EchoHighCut},
     {166, Kind::Word, 0, 1, &AllData::ReverbLowCut},
@@ -87,6 +87,12 @@ int *effectTable(int mode)
     if (mode == EchoPlusRev)
         return AllData::Effect2Values;
     return nullptr;
+}
+
+// Where a table of the model lies in the image.
+int tableOffset(const int *table)
+{
+    return table == AllData::Effect1Values ? ImageLayout::Effect1Offset : ImageLayout::Effect2Offset;
 }
 
 // Whether the model keeps the value held at image bytes [at, at + width).
@@ -164,8 +170,7 @@ void readField(const Field &f, const Source &src, ImageLayout::Reading reading,
         }
         if (table) {
             // Kept or not by where the table itself lies in the image.
-            const int at = table == AllData::Effect1Values ? ImageLayout::Effect1Offset
-                                                           : ImageLayout::Effect2Offset;
+            const int at = tableOffset(table);
             for (int i = 0; i < f.count; ++i) {
                 if (read(at + i, 1))
                     table[i] = single(f.offset + i);
@@ -249,6 +254,20 @@ void ImageLayout::read(const QByteArray &source, int sourceOffset, int first, in
     for (const Field &f : kFields) {
         if (f.kind != Kind::Mode && inRange(f))
             readField(f, src, reading, kept);
+    }
+}
+
+void ImageLayout::readEffectTable(const QByteArray &source, int sourceOffset,
+                                  const QByteArray &kept)
+{
+    int *table = effectTable(AllData::EffectMode);
+    if (!table)
+        return;
+    const Source src(source, sourceOffset);
+    const int at = tableOffset(table);
+    for (int i = 0; i < EffectTableSize; ++i) {
+        if (!isKept(kept, at + i, 1))
+            table[i] = src.unsignedAt(i);
     }
 }
 

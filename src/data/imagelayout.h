@@ -38,9 +38,17 @@ public:
     // user changed since: the device got those changes after the request.
     static QByteArray changedSince(const QByteArray &before);
 
-    // Where the two echo/reverb tables start.
+    // Writes the current effect programme's table (none for a programme
+    // without one) into the model, its values read unsigned from
+    // source[sourceOffset] on, except where `kept` marks the table's image
+    // bytes, as read() does.
+    static void readEffectTable(const QByteArray &source, int sourceOffset,
+                                const QByteArray &kept = QByteArray());
+
+    // Where the two echo/reverb tables start, and their length.
     static constexpr int Effect1Offset = 142;
     static constexpr int Effect2Offset = 152;
+    static constexpr int EffectTableSize = 10;
 
     // Highest 16-bit frequency index of the scale (20000 Hz).
     static constexpr int MaxFreqIndex = 2855;

@@ -65,18 +65,7 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk,
             AllData::CommandPending = false;
             return {NoResponse};
         }
-        int *table = AllData::EffectMode == EchoPlusEcho  ? AllData::Effect1Values
-                     : AllData::EffectMode == EchoPlusRev ? AllData::Effect2Values
-                                                          : nullptr;
-        if (table) {
-            const int at = table == AllData::Effect1Values ? ImageLayout::Effect1Offset
-                                                           : ImageLayout::Effect2Offset;
-            const QByteArray kept = ImageLayout::changedSince(imageAtRequest);
-            for (int i = 0; i < 10; ++i) {
-                if (at + i >= kept.size() || kept.at(at + i) == 0)
-                    table[i] = unsignedAt(chunk, 4 + i);
-            }
-        }
+        ImageLayout::readEffectTable(chunk, 4, ImageLayout::changedSince(imageAtRequest));
         return {EffectModeRecalled};
     }
 
