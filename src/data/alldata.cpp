@@ -165,6 +165,7 @@ namespace {
 
 const char kPrefix[] = {'\xA5', 't', '6', '0', '9', '3'};
 constexpr int kPrefixSize = sizeof(kPrefix);
+static_assert(kPrefixSize + 1 == AllData::FrameBodyOffset, "a frame's body follows the prefix and its length");
 
 const float kMusicMicFreqs[7] = {57, 134, 400, 1000, 2500, 6300, 16000};
 const float kEffectCentreFreqs[7] = {100, 1001, 6300, 400, 629, 1001, 2500};

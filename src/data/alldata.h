@@ -92,6 +92,9 @@ public:
     static void setChartBandQ(int band, float q, int channel, bool apply);
 
     // ---- frames, markers and scalings ----
+    // Where a frame's body starts: after the six-byte prefix and the length
+    // byte (the image load aside, which has no length byte).
+    static constexpr int FrameBodyOffset = 7;
     static QByteArray makeFrame(int type, int group, int item, float value,
                                 float gain = -1, int freq = -1,
                                 int x1 = -1, int x2 = -1, int x3 = -1);

@@ -2,6 +2,7 @@
 
 #include "alldata.h"
 #include "deviceaddress.h"
+#include "eqaddress.h"
 #include "frametype.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 constexpr int LinkOpenItem = 127;
 constexpr int LinkCloseItem = 0;
 constexpr int ModeRecallValue = 1;
-constexpr int EqBandItem = 1; // the item every band frame of a channel carries
 
 } // namespace
 
@@ -27,7 +27,7 @@ DeviceMessage DeviceMessage::wordValue(int group, int item, int value)
 
 DeviceMessage DeviceMessage::eqBand(int group, int band, float q, float gainTenths, int freqHz)
 {
-    return {AllData::makeFlag(1, ByteValue, group, EqBandItem),
+    return {AllData::makeFlag(1, ByteValue, group, EqAddress::BandItem),
             AllData::makeFrame(EqBand, group, band, q, gainTenths, freqHz)};
 }
 

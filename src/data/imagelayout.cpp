@@ -1,6 +1,9 @@
 #include "imagelayout.h"
 
 #include "alldata.h"
+#include "deviceaddress.h"
+#include "eqaddress.h"
+#include "frametype.h"
 
 #include <cmath>
 
@@ -24,42 +27,51 @@ struct Field {
     int channel; // for the band fields
     int count;   // bands, or bytes of an effect table
     int *value;  // for the single statics
+    // Where the device takes a single value or a table's elements: items
+    // item .. item + items - 1 of group (none for the bands, which travel
+    // by channel).
+    int group = 0;
+    int item = 0;
+    int items = 0;
 };
 
 const Field kFields[] = {
     {0, Kind::Gains, ChannelMusic, 10, nullptr},
     {10, Kind::Qs, ChannelMusic, 10, nullptr},
     {20, Kind::Freqs, ChannelMusic, 10, nullptr},
-    {40, Kind::Byte, 0, 1, &AllData::MusicOutLimit},
-    {54, Kind::Byte, 0, 1, &AllData::CentreMusicVolume},
-    {55, Kind::Byte, 0, 1, &AllData::CentreMicVolume},
-    {56, Kind::Byte, 0, 1, &AllData::CentreEffectIn},
+    {40, Kind::Byte, 0, 1, &AllData::MusicOutLimit, GroupMusic, MusicItemOutLimit, 1},
+    {54, Kind::Byte, 0, 1, &AllData::CentreMusicVolume, GroupCentre, CentreItemMusicVolume, 1},
+    {55, Kind::Byte, 0, 1, &AllData::CentreMicVolume, GroupCentre, CentreItemMicVolume, 1},
+    {56, Kind::Byte, 0, 1, &AllData::CentreEffectIn, GroupCentre, CentreItemEffectIn, 1},
     {57, Kind::Gains, ChannelCentre, 3, nullptr},
     {60, Kind::Qs, ChannelCentre, 3, nullptr},
     {63, Kind::Freqs, ChannelCentre, 3, nullptr},
-    {69, Kind::IndexByte, 0, 1, &AllData::SubHighPass},
-    {70, Kind::IndexByte, 0, 1, &AllData::SubLowPass},
+    {69, Kind::IndexByte, 0, 1, &AllData::SubHighPass, GroupSub, SubItemHighPass, 1},
+    {70, Kind::IndexByte, 0, 1, &AllData::SubLowPass, GroupSub, SubItemLowPass, 1},
     {71, Kind::Gains, ChannelSub, 3, nullptr},
     {74, Kind::Qs, ChannelSub, 3, nullptr},
     {77, Kind::Freqs, ChannelSub, 3, nullptr},
-    {83, Kind::Byte, 0, 1, &AllData::SubVolume},
-    {84, Kind::Byte, 0, 1, &AllData::SubMicOnVolume},
-    {85, Kind::Byte, 0, 1, &AllData::SubInvert},
+    {83, Kind::Byte, 0, 1, &AllData::SubVolume, GroupSub, SubItemVolume, 1},
+    {84, Kind::Byte, 0, 1, &AllData::SubMicOnVolume, GroupSub, SubItemMicOnVolume, 1},
+    {85, Kind::Byte, 0, 1, &AllData::SubInvert, GroupSub, SubItemInvert, 1},
     {88, Kind::Gains, ChannelMic, 10, nullptr},
     {98, Kind::Qs, ChannelMic, 10, nullptr},
     {108, Kind::Freqs, ChannelMic, 10, nullptr},
-    {128, Kind::IndexByte, 0, 1, &AllData::MicLowCut},
-    {129, Kind::Byte, 0, 1, &AllData::MicHCurve},
+    {128, Kind::IndexByte, 0, 1, &AllData::MicLowCut, GroupMic, MicItemLowCut, 1},
+    {129, Kind::Byte, 0, 1, &AllData::MicHCurve, GroupMic, MicItemHCurve, 1},
     {130, Kind::Gains, ChannelEffect, 3, nullptr},
     {133, Kind::Qs, ChannelEffect, 3, nullptr},
     {136, Kind::Freqs, ChannelEffect, 3, nullptr},
-    {ImageLayout::Effect1Offset, Kind::Effect1, 0, ImageLayout::EffectTableSize, nullptr},
-    {ImageLayout::Effect2Offset, Kind::Effect2, 0, ImageLayout::EffectTableSize, nullptr},
-    {162, Kind::Word, 0, 1, &AllData::EchoLowCut},
-    {164, Kind::Word, 0, 1, &AllData::EchoHighCut},
-    {166, Kind::Word, 0, 1, &AllData::ReverbLowCut},
-    {168, Kind::Word, 0, 1, &AllData::ReverbHighCut},
-    {170, Kind::Mode, 0, 1, &AllData::EffectMode},
+    // The first panel sets only the table's first eight values.
+    {ImageLayout::Effect1Offset, Kind::Effect1, 0, ImageLayout::EffectTableSize, nullptr,
+     GroupEffect, EffectItemEcho1First, EffectItemEcho2First - EffectItemEcho1First},
+    {ImageLayout::Effect2Offset, Kind::Effect2, 0, ImageLayout::EffectTableSize, nullptr,
+     GroupEffect, EffectItemEcho2First, ImageLayout::EffectTableSize},
+    {162, Kind::Word, 0, 1, &AllData::EchoLowCut, GroupEffect, EffectItemEchoLowCut, 1},
+    {164, Kind::Word, 0, 1, &AllData::EchoHighCut, GroupEffect, EffectItemEchoHighCut, 1},
+    {166, Kind::Word, 0, 1, &AllData::ReverbLowCut, GroupEffect, EffectItemReverbLowCut, 1},
+    {168, Kind::Word, 0, 1, &AllData::ReverbHighCut, GroupEffect, EffectItemReverbHighCut, 1},
+    {170, Kind::Mode, 0, 1, &AllData::EffectMode, GroupEffect, EffectItemMode, 1},
 };
 
 class Source
@@ -193,6 +205,28 @@ int fieldEnd(const Field &f)
     }
 }
 
+// Marks image bytes [at, at + width).
+void mark(QByteArray &marks, int at, int width)
+{
+    for (int i = at; i < at + width && i < marks.size(); ++i)
+        marks[i] = 1;
+}
+
+// Marks a band of a channel at its gain byte: a band is kept whole when any
+// of its three values is.
+void markBand(QByteArray &marks, int channel, int band)
+{
+    for (const Field &f : kFields) {
+        if (f.kind == Kind::Gains && f.channel == channel && band >= 0 && band < f.count)
+            mark(marks, f.offset + band, 1);
+    }
+}
+
+int fieldWidth(const Field &f)
+{
+    return f.kind == Kind::Word ? 2 : 1;
+}
+
 } // namespace
 
 QByteArray ImageLayout::build()
@@ -282,6 +316,35 @@ QByteArray ImageLayout::changedSince(const QByteArray &before)
             changed[i] = 1;
     }
     return changed;
+}
+
+void ImageLayout::markSetBy(const QByteArray &flag, const QByteArray &frame, QByteArray &marks)
+{
+    if (marks.size() < Size)
+        marks.append(QByteArray(Size - marks.size(), '\0'));
+    if (flag.size() != 4)
+        return;
+    if (flag == AllData::makeFlag(0, ImageLoad, -1, -1)) {
+        mark(marks, 0, Size);
+        return;
+    }
+    const int group = static_cast<unsigned char>(flag.at(2));
+    const int item = static_cast<unsigned char>(flag.at(3));
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        const EqAddress address = EqAddress::of(channel);
+        if (group != address.group)
+            continue;
+        if (item == address.resetItem) {
+            for (int band = 0; band < MaxBands; ++band)
+                markBand(marks, channel, band);
+        } else if (item == EqAddress::BandItem && frame.size() > AllData::FrameBodyOffset + 2) {
+            markBand(marks, channel, static_cast<unsigned char>(frame.at(AllData::FrameBodyOffset + 2)));
+        }
+    }
+    for (const Field &f : kFields) {
+        if (f.items > 0 && group == f.group && item >= f.item && item < f.item + f.items)
+            mark(marks, f.offset + (item - f.item) * fieldWidth(f), fieldWidth(f));
+    }
 }
 
 bool ImageLayout::holdsValidBands(const QByteArray &image)

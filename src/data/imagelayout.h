@@ -38,6 +38,13 @@ public:
     // user changed since: the device got those changes after the request.
     static QByteArray changedSince(const QByteArray &before);
 
+    // Marks in `marks` (grown to Size with zeros where shorter) the image
+    // bytes whose values a message sets on the device, from its marker and
+    // frame: a single value or an echo/reverb table value, a band (at its
+    // gain byte, which keeps it whole in read()), every band of a channel
+    // for its equaliser reset, and the whole image for the image load.
+    static void markSetBy(const QByteArray &flag, const QByteArray &frame, QByteArray &marks);
+
     // Writes the current effect programme's table (none for a programme
     // without one) into the model, its values read unsigned from
     // source[sourceOffset] on, except where `kept` marks the table's image

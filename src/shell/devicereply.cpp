@@ -30,17 +30,17 @@ constexpr BlockSpan kBlockSpans[] = {{0, 88}, {88, 130}, {130, 171}};
 
 } // namespace
 
-DeviceReply::Outcome DeviceReply::apply(const QByteArray &chunk, const QByteArray &imageAtRequest)
+DeviceReply::Outcome DeviceReply::apply(const QByteArray &chunk, const QByteArray &kept)
 {
     if (unsignedAt(chunk, 0) == 0x35 || unsignedAt(chunk, 1) == 0x82)
-        return applyAcknowledgement(chunk, imageAtRequest);
+        return applyAcknowledgement(chunk, kept);
     if (unsignedAt(chunk, 0) == 0x10)
-        return applyBlock(chunk, imageAtRequest);
+        return applyBlock(chunk, kept);
     return {};
 }
 
 DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk,
-                                                       const QByteArray &imageAtRequest)
+                                                       const QByteArray &kept)
 {
     const int sub = unsignedAt(chunk, 3);
     switch (unsignedAt(chunk, 2)) {
@@ -63,10 +63,10 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk,
         if (chunk.size() < ReplyLength::EffectMode) {
             // The link waits for the whole reply; a short one keeps the values we have.
             AllData::CommandPending = false;
-            return {NoResponse};
+            return {NoResponse, 0, true};
         }
-        ImageLayout::readEffectTable(chunk, 4, ImageLayout::changedSince(imageAtRequest));
-        return {EffectModeRecalled};
+        ImageLayout::readEffectTable(chunk, 4, kept);
+        return {EffectModeRecalled, 0, true};
     }
 
     case ReplyFactoryReset:
@@ -80,14 +80,14 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk,
         if (chunk.size() < ReplyLength::ModeRecall) {
             AllData::CommandPending = false;
             AllData::FactoryResetPending = false;
-            return {NoResponse};
+            return {NoResponse, 0, true};
         }
         ImageLayout::read(chunk, 4, 0, 171,
-                          ImageLayout::Reading{true, false}, ImageLayout::changedSince(imageAtRequest));
+                          ImageLayout::Reading{true, false}, kept);
         AllData::CommandPending = false;
         if (AllData::FactoryResetPending)
-            return {RequestBlock, BlockLast};
-        return {ModeRecalled};
+            return {RequestBlock, BlockLast, true};
+        return {ModeRecalled, 0, true};
 
     case ReplyModeStored:
         return {ModeStored};
@@ -97,7 +97,7 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk,
     }
 }
 
-DeviceReply::Outcome DeviceReply::applyBlock(const QByteArray &chunk, const QByteArray &imageAtRequest)
+DeviceReply::Outcome DeviceReply::applyBlock(const QByteArray &chunk, const QByteArray &kept)
 {
     const int block = unsignedAt(chunk, 1);
     switch (block) {
@@ -105,27 +105,27 @@ DeviceReply::Outcome DeviceReply::applyBlock(const QByteArray &chunk, const QByt
     case 2:
         ImageLayout::read(chunk, 2 - kBlockSpans[block - 1].first, kBlockSpans[block - 1].first,
                           kBlockSpans[block - 1].end,
-                          ImageLayout::Reading{true, false}, ImageLayout::changedSince(imageAtRequest));
+                          ImageLayout::Reading{true, false}, kept);
         if (block == 1)
             qCDebug(panelDebug, "get data :    %d", AllData::SubLowPass);
-        return {RequestBlock, block + 1};
+        return {RequestBlock, block + 1, true};
     case 3:
         // Block 3 carries one effect table, the one of the mode it carries.
         ImageLayout::read(chunk, 2 - kBlockSpans[2].first, kBlockSpans[2].first,
                           kBlockSpans[2].end,
-                          ImageLayout::Reading{true, true}, ImageLayout::changedSince(imageAtRequest));
-        return {RequestBlock, 4};
+                          ImageLayout::Reading{true, true}, kept);
+        return {RequestBlock, 4, true};
     case 4:
         // The image's tail holds nothing the model keeps.
-        return {RequestBlock, 5};
+        return {RequestBlock, 5, true};
     case 5:
         applyBlock5(chunk);
         AllData::CommandPending = false;
         if (AllData::FactoryResetPending) {
             AllData::FactoryResetPending = false;
-            return {FactoryRestored};
+            return {FactoryRestored, 0, true};
         }
-        return {DownloadComplete};
+        return {DownloadComplete, 0, true};
     default:
         return {};
     }

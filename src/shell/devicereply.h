@@ -43,15 +43,19 @@ public:
     struct Outcome {
         Step step = Nothing;
         int block = 0; // for RequestBlock
+        // The chunk answers a request whose answer carries values: a mode
+        // recall, an effect programme's choice or a download block, whether
+        // it came whole or short.
+        bool answersValueRequest = false;
     };
 
-    // imageAtRequest: the model's image (ImageLayout::build) when the request
-    // that this reply answers went out, or empty. What the user changed
-    // since then keeps its value: the device applied it after the request.
-    static Outcome apply(const QByteArray &chunk, const QByteArray &imageAtRequest = QByteArray());
+    // kept: the image bytes (marked as ImageLayout::changedSince marks them)
+    // whose model values a value-carrying answer leaves alone, because the
+    // device got them after the request this reply answers; empty for none.
+    static Outcome apply(const QByteArray &chunk, const QByteArray &kept = QByteArray());
 
 private:
-    static Outcome applyAcknowledgement(const QByteArray &chunk, const QByteArray &imageAtRequest);
-    static Outcome applyBlock(const QByteArray &chunk, const QByteArray &imageAtRequest);
+    static Outcome applyAcknowledgement(const QByteArray &chunk, const QByteArray &kept);
+    static Outcome applyBlock(const QByteArray &chunk, const QByteArray &kept);
     static void applyBlock5(const QByteArray &chunk);
 };

@@ -5,8 +5,6 @@
 #include "communicationthread.h"
 #include "devicereply.h"
 #include "devicemessage.h"
-#include "effect.h"
-#include "imagelayout.h"
 #include "maincontrol.h"
 #include "mainform.h"
 #include "promptdialog.h"
@@ -54,15 +52,18 @@ MainView::MainView(QWidget *parent)
 
     prompt = new PromptDialog(QLabel::tr("错误提示"), QLabel::tr("错误文本"), PromptError, this);
 
-    // The control strip recalls modes and the effect page chooses programmes;
-    // the values their answers bring must not undo edits made meanwhile.
-    const auto noteRequest = [this](const QByteArray &flag, const QByteArray &) {
-        if (asksForValues(flag))
-            noteValueRequest();
-    };
-    connect(ui->widget_MainControl, &MainControl::CommunicationWrite, this, noteRequest);
-    if (Effect *effect = pages.at(ChannelEffect)->findChild<Effect *>())
-        connect(effect, &Effect::CommunicationWrite, this, noteRequest);
+    // The strip recalls modes and the effect page chooses programmes; the
+    // values their answers bring must not undo what the strip and the pages
+    // send meanwhile. Each of them hands its messages to the link itself, so
+    // every child that sends is watched here as well.
+    const QByteArray sendSignal = QMetaObject::normalizedSignature("CommunicationWrite(QByteArray,QByteArray)");
+    const QList<QObject *> senders = findChildren<QObject *>();
+    for (QObject *sender : senders) {
+        if (sender->metaObject()->indexOfSignal(sendSignal.constData()) < 0)
+            continue;
+        connect(sender, SIGNAL(CommunicationWrite(QByteArray,QByteArray)),
+                this, SLOT(noteOutgoing(QByteArray,QByteArray)));
+    }
 
     connect(ui->widget_MainControl, SIGNAL(refreshData()), this, SLOT(refreshData()));
     connect(ui->widget_MainControl, SIGNAL(ChangeLanguage(int)), this, SIGNAL(ChangeLanguage(int)));
@@ -142,14 +143,16 @@ void MainView::refreshData()
     refreshPages();
 }
 
-void MainView::noteValueRequest()
+void MainView::noteOutgoing(QByteArray flag, QByteArray frame)
 {
-    imageAtRequest = ImageLayout::build();
+    pendingAnswers.sent(flag, frame);
+    if (asksForValues(flag))
+        pendingAnswers.requested();
 }
 
 void MainView::SendFirstData()
 {
-    noteValueRequest();
+    pendingAnswers.requested();
     const DeviceMessage recall = DeviceMessage::modeRecall(AllData::CurrentMode);
     emit CommunicationWrite(recall.flag, recall.frame);
 }
@@ -157,7 +160,7 @@ void MainView::SendFirstData()
 void MainView::CommunicationCheckout(int num)
 {
     // A link opened anew, failed or lost: nothing asked before is answered.
-    imageAtRequest.clear();
+    pendingAnswers.clear();
     switch (num) {
     case NetConnected:
     case SerialConnected: {
@@ -215,10 +218,9 @@ void MainView::CommunicationCheckout(int num)
 
 void MainView::CommunicationData(QByteArray chunk)
 {
-    const DeviceReply::Outcome outcome = DeviceReply::apply(chunk, imageAtRequest);
-    // The request is answered; a later reply answers another.
-    if (outcome.step != DeviceReply::Nothing)
-        imageAtRequest.clear();
+    const DeviceReply::Outcome outcome = DeviceReply::apply(chunk, pendingAnswers.keptByOldest());
+    if (outcome.answersValueRequest)
+        pendingAnswers.answered();
     switch (outcome.step) {
     case DeviceReply::Nothing:
         break;
@@ -271,7 +273,7 @@ void MainView::CommunicationData(QByteArray chunk)
 
 void MainView::requestBlock(int block)
 {
-    noteValueRequest();
+    pendingAnswers.requested();
     const DeviceMessage request = DeviceMessage::blockRead(block);
     emit CommunicationWrite(request.flag, request.frame);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "pendingvaluerequests.h"
+
 class MainForm;
 class PromptDialog;
 class QTimer;
@@ -51,6 +53,11 @@ public slots:
     void CommunicationCheckout(int num);
     void refreshData();
 
+private slots:
+    // Every message the strip or a page sends is seen here as it goes to
+    // the link, in the order the device will get it.
+    void noteOutgoing(QByteArray flag, QByteArray frame);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -61,8 +68,6 @@ private:
     QList<MainForm *> channelPages() const;
 
     void requestBlock(int block);
-    // A request whose answer brings values into the model is going out.
-    void noteValueRequest();
     void showNotConnected(const QString &text);
     void showConnected();
 
@@ -73,6 +78,6 @@ private:
     QStringList modeNamesEnglish;
     QTimer *firstDataTimer;
     QList<MainForm *> pages;
-    // The model's image when the last such request went out.
-    QByteArray imageAtRequest;
+    // Requests whose answers bring values, with what those must not undo.
+    PendingValueRequests pendingAnswers;
 };

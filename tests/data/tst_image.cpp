@@ -1,10 +1,14 @@
 #include "alldata.h"
+#include "deviceaddress.h"
+#include "devicemessage.h"
 #include "filesizelimit.h"
 #include "imagelayout.h"
 #include "testmain.h"
 
 #include <QtTest>
 #include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(DeviceMessage)
 
 namespace {
 
@@ -59,6 +63,8 @@ private slots:
     void block3FillsOnlyTheTableOfItsMode();
     void shortSourceReadsZeros();
     void readingKeepsWhatChangedSince();
+    void messagesMarkWhatTheySet_data();
+    void messagesMarkWhatTheySet();
     void bandValidity_data();
     void bandValidity();
     void fileWriteAndRead();
@@ -336,6 +342,66 @@ void ImageTest::readingKeepsWhatChangedSince()
     QCOMPARE(music.gain[1], 0.0f);                     // band 1 kept whole
     QCOMPARE(AllData::Effect2Values[2], 0x30);         // answered
     QCOMPARE(AllData::MicHCurve, 0x30);                // answered
+}
+
+void ImageTest::messagesMarkWhatTheySet_data()
+{
+    QTest::addColumn<DeviceMessage>("message");
+    QTest::addColumn<QList<int>>("marked"); // image bytes
+
+    QTest::newRow("music output limit") << DeviceMessage::byteValue(GroupMusic, MusicItemOutLimit, 3)
+                                        << QList<int>{40};
+    QTest::newRow("sub low pass") << DeviceMessage::byteValue(GroupSub, SubItemLowPass, 9) << QList<int>{70};
+    QTest::newRow("sub volume") << DeviceMessage::byteValue(GroupSub, SubItemVolume, 9) << QList<int>{83};
+    QTest::newRow("mic curve") << DeviceMessage::byteValue(GroupMic, MicItemHCurve, 1) << QList<int>{129};
+    QTest::newRow("echo high cut, both bytes")
+        << DeviceMessage::wordValue(GroupEffect, EffectItemEchoHighCut, 300) << QList<int>{164, 165};
+    QTest::newRow("first panel, last slider") << DeviceMessage::byteValue(GroupEffect, 13, 4)
+                                              << QList<int>{149};
+    QTest::newRow("second panel, first slider") << DeviceMessage::byteValue(GroupEffect, 14, 4)
+                                                << QList<int>{152};
+    QTest::newRow("second panel, last slider") << DeviceMessage::byteValue(GroupEffect, 23, 4)
+                                               << QList<int>{161};
+    QTest::newRow("effect programme") << DeviceMessage::effectModeSelect(EchoPlusRev) << QList<int>{170};
+    QTest::newRow("mic band 9") << DeviceMessage::eqBand(GroupMic, 9, 1.0f, 20, 1000) << QList<int>{97};
+    QTest::newRow("sub band 2") << DeviceMessage::eqBand(GroupSub, 2, 1.0f, 20, 1000) << QList<int>{73};
+    QTest::newRow("band past the channel's") << DeviceMessage::eqBand(GroupCentre, 3, 1.0f, 20, 1000)
+                                             << QList<int>{};
+    QTest::newRow("centre equaliser reset") << DeviceMessage::byteValue(GroupCentre, CentreItemEqReset, 0)
+                                            << QList<int>{57, 58, 59};
+    QTest::newRow("centre equaliser bypass") << DeviceMessage::byteValue(GroupCentre, CentreItemEqBypass, 1)
+                                             << QList<int>{};
+    QTest::newRow("music key") << DeviceMessage::byteValue(GroupSystem, SystemItemMusicKey, 3) << QList<int>{};
+    QTest::newRow("music volume") << DeviceMessage::byteValue(GroupMusic, MusicItemVolume, 3) << QList<int>{};
+    QTest::newRow("mode recall") << DeviceMessage::modeRecall(2) << QList<int>{};
+    QTest::newRow("block read") << DeviceMessage::blockRead(1) << QList<int>{};
+    QList<int> all;
+    for (int i = 0; i < ImageLayout::Size; ++i)
+        all << i;
+    QTest::newRow("image load") << DeviceMessage::imageLoad() << all;
+}
+
+// A message sent while an answer is awaited sets these bytes on the device
+// after the answer's values, whether it changed them or not.
+void ImageTest::messagesMarkWhatTheySet()
+{
+    QFETCH(DeviceMessage, message);
+    QFETCH(QList<int>, marked);
+    QByteArray marks;
+    ImageLayout::markSetBy(message.flag, message.frame, marks);
+    QCOMPARE(marks.size(), ImageLayout::Size);
+    QList<int> got;
+    for (int i = 0; i < marks.size(); ++i) {
+        if (marks.at(i) != 0)
+            got << i;
+    }
+    QCOMPARE(got, marked);
+
+    // Marks add up and never clear what is already marked.
+    QByteArray earlier(ImageLayout::Size, '\0');
+    earlier[5] = 1;
+    ImageLayout::markSetBy(message.flag, message.frame, earlier);
+    QVERIFY(earlier.at(5) != 0);
 }
 
 void ImageTest::shortSourceReadsZeros()

@@ -4,6 +4,7 @@
 #include "form1ui.h"
 #include "hslider.h"
 #include "mainform.h"
+#include "mode_effect1.h"
 #include "mode_effect2.h"
 #include "communicationthread.h"
 #include "deviceimage.h"
@@ -73,6 +74,8 @@ private slots:
     void modeRecallFromTheStrip();
     void editsMadeBeforeTheAnswerStand_data();
     void editsMadeBeforeTheAnswerStand();
+    void messagesSentBeforeTheAnswerStand_data();
+    void messagesSentBeforeTheAnswerStand();
     void factoryReset();
     void deviceClosesTheLink();
     void silentDeviceIsGivenUp();
@@ -233,6 +236,67 @@ void MainViewDeviceTest::editsMadeBeforeTheAnswerStand()
         QCOMPARE(model.mid(ImageLayout::Effect2Offset, 10), expected.mid(ImageLayout::Effect2Offset, 10));
         QCOMPARE(window->findChild<mode_effect2 *>()->slider(0)->value(),
                  int(expected.at(ImageLayout::Effect2Offset)));
+    }
+}
+
+void MainViewDeviceTest::messagesSentBeforeTheAnswerStand_data()
+{
+    QTest::addColumn<bool>("modeRecall");
+    QTest::newRow("mode recall, then a band field left unchanged") << true;
+    QTest::newRow("two effect programmes, then a panel slider moved") << false;
+}
+
+// What reaches the device after a request is what it holds in the end, even
+// when nothing changed in the model, and however many requests came first.
+void MainViewDeviceTest::messagesSentBeforeTheAnswerStand()
+{
+    QFETCH(bool, modeRecall);
+    connectDevice();
+    const QByteArray stored = withinControls(distinctImage(EchoPlusRev, 9));
+    device.setImage(stored);
+    // No answer is read before everything below has gone to the link: the
+    // test does not return to the event loop in between.
+
+    const QByteArray before = ImageLayout::build();
+    QByteArray expected = stored.left(171);
+    QByteArray message;
+    int answers = 1;
+    Form1 *table = window->findChild<MainForm *>("widget_0")->findChild<Form1 *>();
+    if (modeRecall) {
+        QTest::mouseClick(stripOf(view)->modeButton(6), Qt::LeftButton);
+        // Confirming the field sends its band again, as it stands.
+        MyLineEdit *gain = bandWidgetLookup.gainEdit(1, table->ui);
+        const EqChannelRecord &music = AllData::EqChannels[ChannelMusic];
+        gain->setText(QString::number(music.gain[1] / 10.0, 'f', 1));
+        QTest::keyClick(gain, Qt::Key_Return);
+        message = DeviceMessage::eqBand(GroupMusic, 1, music.q[1], music.gain[1], int(music.freq[1])).frame;
+        for (int at : {1, 11, 22, 23}) // music band 1: gain, Q, frequency index
+            expected[at] = before.at(at);
+    } else {
+        // The second choice goes out before the first is answered.
+        QTest::mouseClick(window->findChild<QPushButton *>("pushButton_Echo_Rev"), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton *>("pushButton_Echo_Echo"), Qt::LeftButton);
+        answers = 2;
+        const int value = (static_cast<unsigned char>(stored.at(ImageLayout::Effect1Offset)) + 1) % 16;
+        window->findChild<mode_effect1 *>()->slider(0)->setValue(value);
+        expected[ImageLayout::Effect1Offset] = static_cast<char>(value);
+        message = AllData::makeFrame(ByteValue, GroupEffect, EffectItemEcho1First, value);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), answers, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(device.received().contains(message), 5000);
+    QCOMPARE(withoutResends(device.received()).constLast(), message);
+
+    const QByteArray model = ImageLayout::build().left(171);
+    if (modeRecall) {
+        QCOMPARE(model, expected);
+        QCOMPARE(bandWidgetLookup.gainEdit(1, table->ui)->text(),
+                 QString::number(AllData::gainFromByte(static_cast<unsigned char>(before.at(1))) / 10.0, 'f', 1)
+                     + QStringLiteral("dB"));
+    } else {
+        QCOMPARE(AllData::EffectMode, int(EchoPlusEcho));
+        QCOMPARE(model.mid(ImageLayout::Effect1Offset, 10), expected.mid(ImageLayout::Effect1Offset, 10));
+        QCOMPARE(window->findChild<mode_effect1 *>()->slider(0)->value(),
+                 int(expected.at(ImageLayout::Effect1Offset)));
     }
 }
 

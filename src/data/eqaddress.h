@@ -11,6 +11,9 @@ struct EqAddress {
     int resetItem;
     int bypassItem;
 
+    // Every band frame of a channel goes to this item of its group.
+    static constexpr int BandItem = 1;
+
     // The channel's address; channel is a ChannelIndex 0..4.
     static constexpr EqAddress of(int channel)
     {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// The requests whose answers bring values into the model (mode recalls,
+// effect programmes, download blocks) and are still to come, oldest first.
+// The device handles messages in the order they are sent, so an answer
+// holds the device's values from before every message sent after its
+// request; the model fields those messages set must keep their values when
+// the answer is read. Each request collects them: fields the user changed
+// after it went out, and fields a message sent after it sets, changed or
+// not (a field left after editing sends its value again).
+class PendingValueRequests
+{
+public:
+    // A request whose answer carries values is going out.
+    void requested();
+    // Any other message is going out.
+    void sent(const QByteArray &flag, const QByteArray &frame);
+    // What the oldest request's answer must leave alone, as
+    // ImageLayout::read takes it; empty when nothing is pending. Call it
+    // just before the reply is read into the model.
+    QByteArray keptByOldest();
+    // The oldest request's answer has been read into the model.
+    void answered();
+    // The link opened anew, failed or was lost: nothing sent will be answered.
+    void clear();
+
+    bool isEmpty() const { return pending.isEmpty(); }
+
+private:
+    struct Request {
+        QByteArray image; // the model's image since which changes count
+        QByteArray kept;
+    };
+    QList<Request> pending;
+};
