@@ -1,6 +1,7 @@
 #include "communicationthread.h"
 
 #include "alldata.h"
+#include "deviceaddress.h"
 #include "paneldebug.h"
 #include "probe.h"
 #include "replymatch.h"
@@ -30,6 +31,7 @@ constexpr int FlushWaitMs = 100;
 
 // Offsets in a DeviceFrame.
 constexpr int LenOffset = 6;
+constexpr int GroupOffset = 7;
 constexpr int ItemOffset = 8;
 constexpr int BandOffset = 9;
 constexpr int EqBandLen = 8;
@@ -87,6 +89,18 @@ bool sameParameter(const QByteArray &waiting, const QByteArray &incoming)
     if (isEqBandFrame(waiting) && waiting.at(BandOffset) != incoming.at(BandOffset))
         return false;
     return true;
+}
+
+// The choice of an echo/reverb programme. Its answer brings the chosen
+// programme's table, and the main view pairs every such answer with the
+// choice it handed on: a waiting choice replaced by a later one would leave
+// one choice without an answer, and each later answer would be taken for the
+// one before. So a choice is never replaced; they are clicked, not dragged.
+bool isProgrammeChoice(const QByteArray &frame)
+{
+    return frame.size() > ItemOffset && static_cast<unsigned char>(frame.at(0)) == 0xA5
+           && frame.at(LenOffset) == 4 && frame.at(GroupOffset) == GroupEffect
+           && frame.at(ItemOffset) == EffectItemMode;
 }
 
 // The link thread's event loop needs the application object; until it
@@ -362,7 +376,7 @@ void CommunicationThread::Write(QByteArray flag, QByteArray data)
     if (data.size() <= ItemOffset)
         return;
 
-    if (dataQueue.size() >= 2 && sameParameter(dataQueue.last(), data)) {
+    if (dataQueue.size() >= 2 && sameParameter(dataQueue.last(), data) && !isProgrammeChoice(data)) {
         dataQueue.removeLast();
         flagQueue.removeLast();
     }

@@ -122,6 +122,11 @@ void tst_LinkQueue::coalescing_data()
         << QList<DeviceMessage>{eqBand(GroupMusic, 4, 30), eqBand(GroupMic, 4, 30)} << QList<int>{0, 1};
     QTest::newRow("two modes") << QList<DeviceMessage>{DeviceMessage::modeRecall(2), DeviceMessage::modeRecall(3)} << QList<int>{0, 1};
     QTest::newRow("one mode twice") << QList<DeviceMessage>{DeviceMessage::modeRecall(3), modeRecallVariant(3)} << QList<int>{1};
+    QTest::newRow("two effect programmes, each answered with its table")
+        << QList<DeviceMessage>{DeviceMessage::effectModeSelect(EchoPlusEcho),
+                                DeviceMessage::effectModeSelect(EchoPlusRev),
+                                DeviceMessage::effectModeSelect(EchoPlusEcho)}
+        << QList<int>{0, 1, 2};
     QTest::newRow("any two block requests")
         << QList<DeviceMessage>{DeviceMessage::blockRead(2), DeviceMessage::blockRead(3)} << QList<int>{1};
 }
