@@ -291,10 +291,10 @@ void ImageLayout::read(const QByteArray &source, int sourceOffset, int first, in
     }
 }
 
-void ImageLayout::readEffectTable(const QByteArray &source, int sourceOffset,
+void ImageLayout::readEffectTable(const QByteArray &source, int sourceOffset, int programme,
                                   const QByteArray &kept)
 {
-    int *table = effectTable(AllData::EffectMode);
+    int *table = effectTable(programme);
     if (!table)
         return;
     const Source src(source, sourceOffset);

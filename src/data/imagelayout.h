@@ -45,11 +45,11 @@ public:
     // for its equaliser reset, and the whole image for the image load.
     static void markSetBy(const QByteArray &flag, const QByteArray &frame, QByteArray &marks);
 
-    // Writes the current effect programme's table (none for a programme
-    // without one) into the model, its values read unsigned from
+    // Writes the table of effect programme `programme` (none for a
+    // programme without one) into the model, its values read unsigned from
     // source[sourceOffset] on, except where `kept` marks the table's image
     // bytes, as read() does.
-    static void readEffectTable(const QByteArray &source, int sourceOffset,
+    static void readEffectTable(const QByteArray &source, int sourceOffset, int programme,
                                 const QByteArray &kept = QByteArray());
 
     // Where the two echo/reverb tables start, and their length.

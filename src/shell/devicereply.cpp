@@ -30,17 +30,18 @@ constexpr BlockSpan kBlockSpans[] = {{0, 88}, {88, 130}, {130, 171}};
 
 } // namespace
 
-DeviceReply::Outcome DeviceReply::apply(const QByteArray &chunk, const QByteArray &kept)
+DeviceReply::Outcome DeviceReply::apply(const QByteArray &chunk, const QByteArray &kept,
+                                        int programme)
 {
     if (unsignedAt(chunk, 0) == 0x35 || unsignedAt(chunk, 1) == 0x82)
-        return applyAcknowledgement(chunk, kept);
+        return applyAcknowledgement(chunk, kept, programme);
     if (unsignedAt(chunk, 0) == 0x10)
         return applyBlock(chunk, kept);
     return {};
 }
 
 DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk,
-                                                       const QByteArray &kept)
+                                                       const QByteArray &kept, int programme)
 {
     const int sub = unsignedAt(chunk, 3);
     switch (unsignedAt(chunk, 2)) {
@@ -65,7 +66,11 @@ DeviceReply::Outcome DeviceReply::applyAcknowledgement(const QByteArray &chunk,
             AllData::CommandPending = false;
             return {NoResponse, 0, true};
         }
-        ImageLayout::readEffectTable(chunk, 4, kept);
+        // The table of the programme asked for: the user may have chosen
+        // another one since, whose own answer follows.
+        if (programme == CurrentProgramme)
+            programme = AllData::EffectMode;
+        ImageLayout::readEffectTable(chunk, 4, programme, kept);
         return {EffectModeRecalled, 0, true};
     }
 

@@ -52,10 +52,15 @@ public:
     // kept: the image bytes (marked as ImageLayout::changedSince marks them)
     // whose model values a value-carrying answer leaves alone, because the
     // device got them after the request this reply answers; empty for none.
-    static Outcome apply(const QByteArray &chunk, const QByteArray &kept = QByteArray());
+    // programme: the effect programme whose choice an effect-programme
+    // answer answers, whose table it brings; CurrentProgramme when not known.
+    static constexpr int CurrentProgramme = -1;
+    static Outcome apply(const QByteArray &chunk, const QByteArray &kept = QByteArray(),
+                         int programme = CurrentProgramme);
 
 private:
-    static Outcome applyAcknowledgement(const QByteArray &chunk, const QByteArray &kept);
+    static Outcome applyAcknowledgement(const QByteArray &chunk, const QByteArray &kept,
+                                        int programme);
     static Outcome applyBlock(const QByteArray &chunk, const QByteArray &kept);
     static void applyBlock5(const QByteArray &chunk);
 };

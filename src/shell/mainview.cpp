@@ -21,12 +21,26 @@ const char *const kOnImage = ":/Image/img/on.png";
 const char *const kNotConnectedStyle = "color: rgb(255,140,0);";
 const char *const kConnectedStyle = "color:#00EE00;";
 
+bool choosesProgramme(const QByteArray &flag)
+{
+    return flag == DeviceMessage::effectModeSelect(EchoPlusEcho).flag;
+}
+
 // The marker of a request whose answer carries values: a mode recall, or
 // the choice of an effect programme.
 bool asksForValues(const QByteArray &flag)
 {
-    return flag == DeviceMessage::effectModeSelect(EchoPlusEcho).flag
+    return choosesProgramme(flag)
            || (flag.size() == 4 && flag.left(3) == DeviceMessage::modeRecall(1).flag.left(3));
+}
+
+// The programme an effect-programme choice chooses: the value byte of its
+// frame.
+int programmeChosen(const QByteArray &frame)
+{
+    const int at = AllData::FrameBodyOffset + 2;
+    return at < frame.size() ? static_cast<unsigned char>(frame.at(at))
+                             : PendingValueRequests::NoProgramme;
 }
 
 } // namespace
@@ -146,7 +160,9 @@ void MainView::refreshData()
 void MainView::noteOutgoing(QByteArray flag, QByteArray frame)
 {
     pendingAnswers.sent(flag, frame);
-    if (asksForValues(flag))
+    if (choosesProgramme(flag))
+        pendingAnswers.requested(programmeChosen(frame));
+    else if (asksForValues(flag))
         pendingAnswers.requested();
 }
 
@@ -218,7 +234,12 @@ void MainView::CommunicationCheckout(int num)
 
 void MainView::CommunicationData(QByteArray chunk)
 {
-    const DeviceReply::Outcome outcome = DeviceReply::apply(chunk, pendingAnswers.keptByOldest());
+    // An effect-programme answer brings the table of the programme its
+    // request chose.
+    const int programme = pendingAnswers.programmeOfOldest();
+    const DeviceReply::Outcome outcome = DeviceReply::apply(
+        chunk, pendingAnswers.keptByOldest(),
+        programme == PendingValueRequests::NoProgramme ? DeviceReply::CurrentProgramme : programme);
     if (outcome.answersValueRequest)
         pendingAnswers.answered();
     switch (outcome.step) {

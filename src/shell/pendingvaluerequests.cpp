@@ -16,9 +16,9 @@ void markAlso(QByteArray &kept, const QByteArray &more)
 
 } // namespace
 
-void PendingValueRequests::requested()
+void PendingValueRequests::requested(int programme)
 {
-    pending.append({ImageLayout::build(), QByteArray(ImageLayout::Size, '\0')});
+    pending.append({ImageLayout::build(), QByteArray(ImageLayout::Size, '\0'), programme});
 }
 
 void PendingValueRequests::sent(const QByteArray &flag, const QByteArray &frame)
@@ -36,6 +36,11 @@ QByteArray PendingValueRequests::keptByOldest()
     for (Request &request : pending)
         markAlso(request.kept, ImageLayout::changedSince(request.image));
     return pending.constFirst().kept;
+}
+
+int PendingValueRequests::programmeOfOldest() const
+{
+    return pending.isEmpty() ? NoProgramme : pending.constFirst().programme;
 }
 
 void PendingValueRequests::answered()

@@ -14,14 +14,19 @@
 class PendingValueRequests
 {
 public:
-    // A request whose answer carries values is going out.
-    void requested();
+    // A request whose answer carries values is going out; for the choice of
+    // an effect programme, the programme chosen.
+    static constexpr int NoProgramme = -1;
+    void requested(int programme = NoProgramme);
     // Any other message is going out.
     void sent(const QByteArray &flag, const QByteArray &frame);
     // What the oldest request's answer must leave alone, as
     // ImageLayout::read takes it; empty when nothing is pending. Call it
     // just before the reply is read into the model.
     QByteArray keptByOldest();
+    // The effect programme the oldest request chose; NoProgramme when it
+    // chose none or nothing is pending.
+    int programmeOfOldest() const;
     // The oldest request's answer has been read into the model.
     void answered();
     // The link opened anew, failed or was lost: nothing sent will be answered.
@@ -33,6 +38,7 @@ private:
     struct Request {
         QByteArray image; // the model's image since which changes count
         QByteArray kept;
+        int programme;
     };
     QList<Request> pending;
 };

@@ -307,16 +307,21 @@ void DeviceReplyTest::modeRecallDuringFactoryResetAsksForBlock5()
 void DeviceReplyTest::effectModeRecall_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("askedFor"); // the programme the answered choice chose
     QTest::addColumn<bool>("fillsTable1");
     QTest::addColumn<bool>("fillsTable2");
-    QTest::newRow("echo + echo") << 0 << true << false;
-    QTest::newRow("echo + reverb") << 4 << false << true;
-    QTest::newRow("other mode") << 3 << false << false;
+    const int current = DeviceReply::CurrentProgramme;
+    QTest::newRow("echo + echo") << 0 << current << true << false;
+    QTest::newRow("echo + reverb") << 4 << current << false << true;
+    QTest::newRow("other mode") << 3 << current << false << false;
+    QTest::newRow("echo + echo asked for, echo + reverb chosen since") << 4 << 0 << true << false;
+    QTest::newRow("echo + reverb asked for, echo + echo chosen since") << 0 << 4 << false << true;
 }
 
 void DeviceReplyTest::effectModeRecall()
 {
     QFETCH(int, mode);
+    QFETCH(int, askedFor);
     QFETCH(bool, fillsTable1);
     QFETCH(bool, fillsTable2);
 
@@ -324,7 +329,7 @@ void DeviceReplyTest::effectModeRecall()
     QByteArray reply = ack(0x35, 0x82, 4, 0x1B);
     for (int i = 0; i < 10; ++i)
         reply.append(static_cast<char>(0xF6 + i)); // unsigned: 246 .. 255
-    DeviceReply::apply(reply);
+    DeviceReply::apply(reply, QByteArray(), askedFor);
 
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(AllData::Effect1Values[i], fillsTable1 ? 246 + i : 0);

@@ -76,6 +76,8 @@ private slots:
     void editsMadeBeforeTheAnswerStand();
     void messagesSentBeforeTheAnswerStand_data();
     void messagesSentBeforeTheAnswerStand();
+    void programmeAnswersFillTheirOwnTables_data();
+    void programmeAnswersFillTheirOwnTables();
     void factoryReset();
     void deviceClosesTheLink();
     void silentDeviceIsGivenUp();
@@ -298,6 +300,48 @@ void MainViewDeviceTest::messagesSentBeforeTheAnswerStand()
         QCOMPARE(window->findChild<mode_effect1 *>()->slider(0)->value(),
                  int(expected.at(ImageLayout::Effect1Offset)));
     }
+}
+
+void MainViewDeviceTest::programmeAnswersFillTheirOwnTables_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::newRow("reverb, then echo") << QList<int>{EchoPlusRev, EchoPlusEcho};
+    QTest::newRow("reverb, echo, reverb") << QList<int>{EchoPlusRev, EchoPlusEcho, EchoPlusRev};
+}
+
+// Programmes chosen faster than the device answers: every choice reaches the
+// device, and each answer fills the table of the programme it was asked for,
+// whichever programme is chosen by the time it is read.
+void MainViewDeviceTest::programmeAnswersFillTheirOwnTables()
+{
+    QFETCH(QList<int>, choices);
+    connectDevice(); // the device's programme is echo + echo
+    const QByteArray stored = withinControls(distinctImage(EchoPlusRev, 9));
+    device.setImage(stored);
+
+    // No answer is read before every choice has gone to the link.
+    QList<QByteArray> frames;
+    for (int programme : choices) {
+        const char *button = programme == EchoPlusRev ? "pushButton_Echo_Rev" : "pushButton_Echo_Echo";
+        QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+        frames << DeviceMessage::effectModeSelect(programme).frame;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), choices.size(), 5000);
+    QCOMPARE(withoutResends(device.received()), frames);
+
+    QCOMPARE(AllData::EffectMode, choices.constLast());
+    const QByteArray model = ImageLayout::build();
+    QCOMPARE(model.mid(ImageLayout::Effect1Offset, 10), stored.mid(ImageLayout::Effect1Offset, 10));
+    QCOMPARE(model.mid(ImageLayout::Effect2Offset, 10), stored.mid(ImageLayout::Effect2Offset, 10));
+    // The panel of the last choice shows the device's table.
+    EchoPanel *panel = window->findChild<mode_effect2 *>();
+    int offset = ImageLayout::Effect2Offset;
+    if (choices.constLast() == EchoPlusEcho) {
+        panel = window->findChild<mode_effect1 *>();
+        offset = ImageLayout::Effect1Offset;
+    }
+    for (int i = 0; panel->slider(i); ++i)
+        QCOMPARE(panel->slider(i)->value(), int(stored.at(offset + i)));
 }
 
 void MainViewDeviceTest::factoryReset()
