@@ -10,7 +10,9 @@
 #include "promptdialog.h"
 #include "title.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -150,6 +152,14 @@ void MainView::retranslate()
 void MainView::on_tabWidget_currentChanged(int index)
 {
     AllData::CurrentChannel = index;
+    // When the focus was on the page left, Qt hands it to the first control
+    // of the new page: its EQ reset button, which a Space would press. The
+    // user turned to the tab, not to any of its controls; the tab bar takes
+    // the keyboard instead.
+    const QWidget *page = ui->tabWidget->widget(index);
+    const QWidget *focused = QApplication::focusWidget();
+    if (page && focused && page->isAncestorOf(focused))
+        ui->tabWidget->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void MainView::refreshData()

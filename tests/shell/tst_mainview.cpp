@@ -74,6 +74,8 @@ private slots:
     void factoryResetRecallsAfterAPause();
     void secondPromptRewritesTheOpenOne();
     void tabChangeSetsTheChannel();
+    void tabChangeLeavesNoButtonFocused_data();
+    void tabChangeLeavesNoButtonFocused();
     void stripRefreshRequestRefreshesPages();
     void retranslateFollowsTheTranslator();
     void modeTitleStandsClearOfTheButtons_data();
@@ -430,6 +432,43 @@ void MainViewTest::tabChangeSetsTheChannel()
     QCOMPARE(AllData::CurrentChannel, 4);
     tabs->setCurrentIndex(1);
     QCOMPARE(AllData::CurrentChannel, 1);
+}
+
+void MainViewTest::tabChangeLeavesNoButtonFocused_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("tab clicked") << false;
+    QTest::newRow("Ctrl+Tab") << true;
+}
+
+// The user was typing in the music table and turns to the microphone tab: a
+// Space pressed next must not reset the microphone's equaliser.
+void MainViewTest::tabChangeLeavesNoButtonFocused()
+{
+    QFETCH(bool, byKeyboard);
+    view->show();
+    QApplication::setActiveWindow(view);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    const Form1 *table = view->findChild<MainForm *>("widget_0")->findChild<Form1 *>();
+    MyLineEdit *gain = bandWidgetLookup.gainEdit(0, table->ui);
+    gain->setFocus();
+    QCOMPARE(QApplication::focusWidget(), gain);
+
+    auto *tabs = view->findChild<QTabWidget *>("tabWidget");
+    if (byKeyboard) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+        QTabBar *bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(ChannelMic).center());
+    }
+    QCOMPARE(tabs->currentIndex(), int(ChannelMic));
+    // No control of the new page holds the keyboard: the tab bar does.
+    QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
+
+    AllData::EqChannels[ChannelMic].gain[0] = 50;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(AllData::EqChannels[ChannelMic].gain[0], 50.0f);
+    QCOMPARE(tabs->currentIndex(), int(ChannelMic));
 }
 
 void MainViewTest::stripRefreshRequestRefreshesPages()
