@@ -185,8 +185,11 @@ void MainView::SendFirstData()
 
 void MainView::CommunicationCheckout(int num)
 {
-    // A link opened anew, failed or lost: nothing asked before is answered.
+    // A link opened anew, failed or lost: nothing asked before is answered,
+    // and a factory reset it cut off recalls no mode later, into whatever
+    // the next connection is doing by then.
     pendingAnswers.clear();
+    firstDataTimer->stop();
     switch (num) {
     case NetConnected:
     case SerialConnected: {
@@ -259,6 +262,7 @@ void MainView::CommunicationData(QByteArray chunk)
         requestBlock(outcome.block);
         break;
     case DeviceReply::LinkClosed:
+        firstDataTimer->stop();
         emit CommunicationClose();
         showNotConnected(QLabel::tr("设备已断开"));
         break;

@@ -79,6 +79,8 @@ private slots:
     void programmeAnswersFillTheirOwnTables_data();
     void programmeAnswersFillTheirOwnTables();
     void factoryReset();
+    void factoryResetCutOff_data();
+    void factoryResetCutOff();
     void deviceClosesTheLink();
     void silentDeviceIsGivenUp();
     void noPortAtAll();
@@ -377,6 +379,53 @@ void MainViewDeviceTest::factoryReset()
     QVERIFY(!AllData::FactoryResetPending);
     QVERIFY(!AllData::CommandPending);
     QCOMPARE(connLabelOf(view)->text(), QString("已连接"));
+}
+
+void MainViewDeviceTest::factoryResetCutOff_data()
+{
+    QTest::addColumn<bool>("cablePulled");
+    QTest::newRow("the user disconnects") << false;
+    QTest::newRow("the cable is pulled") << true;
+}
+
+// The device confirms a reset, and the link ends before the pause after
+// which the reset recalls the mode. The user connects again at once: the
+// download must run as any other, with no recall of the dead reset in it,
+// whose answer would release the strip's buttons halfway through.
+void MainViewDeviceTest::factoryResetCutOff()
+{
+    QFETCH(bool, cablePulled);
+    connectDevice();
+    insideDialog = [](QDialog *settings) {
+        QTest::mouseClick(settings->findChild<QPushButton *>("pushButton_reset"), Qt::LeftButton);
+    };
+    QTest::mouseClick(stripOf(view)->findChild<QPushButton *>("pushButton_systemSet"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(AllData::FactoryResetPending, 5000);
+    if (cablePulled) {
+        // The terminal goes away under the open port, and comes back as a
+        // new one.
+        device.stop();
+        QVERIFY(device.start());
+        usePorts({device.ptyPath()});
+        QTRY_COMPARE_WITH_TIMEOUT(connLabelOf(view)->text(), QString("设备未连接"), 5000);
+    } else {
+        pressConnect();
+        QTRY_COMPARE_WITH_TIMEOUT(connLabelOf(view)->text(), QString("设备已断开"), 5000);
+    }
+    QVERIFY(!AllData::FactoryResetPending);
+
+    // A slow device: the download lasts well past the pause.
+    device.setReplyDelay(300);
+    device.clearReceived();
+    shown.clear();
+    pressConnect();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 15000);
+    QCOMPARE(shown.at(0).title, QString("连接完成！"));
+    QCOMPARE(withoutResends(device.received()), (QList<QByteArray>{linkOpenFrame(), readFrame(1), readFrame(2),
+                                                   readFrame(3), readFrame(4), readFrame(5)}));
+    QCOMPARE(connLabelOf(view)->text(), QString("已连接"));
+    QVERIFY(!AllData::CommandPending);
+    device.setReplyDelay(0);
 }
 
 void MainViewDeviceTest::deviceClosesTheLink()
