@@ -91,16 +91,19 @@ bool sameParameter(const QByteArray &waiting, const QByteArray &incoming)
     return true;
 }
 
-// The choice of an echo/reverb programme. Its answer brings the chosen
-// programme's table, and the main view pairs every such answer with the
-// choice it handed on: a waiting choice replaced by a later one would leave
-// one choice without an answer, and each later answer would be taken for the
-// one before. So a choice is never replaced; they are clicked, not dragged.
-bool isProgrammeChoice(const QByteArray &frame)
+// A mode recall or the choice of an echo/reverb programme. Its answer brings
+// values, and the main view pairs every such answer with the request it
+// handed on: a waiting request replaced by a later one would leave one
+// request without an answer, and each later answer would be taken for the
+// one before. So these are never replaced; they are clicked, not dragged.
+bool asksForValues(const QByteArray &frame)
 {
-    return frame.size() > ItemOffset && static_cast<unsigned char>(frame.at(0)) == 0xA5
-           && frame.at(LenOffset) == 4 && frame.at(GroupOffset) == GroupEffect
-           && frame.at(ItemOffset) == EffectItemMode;
+    if (frame.size() <= ItemOffset || static_cast<unsigned char>(frame.at(0)) != 0xA5)
+        return false;
+    const bool programmeChoice = frame.at(LenOffset) == 4 && frame.at(GroupOffset) == GroupEffect
+                                 && frame.at(ItemOffset) == EffectItemMode;
+    const bool modeRecall = frame.at(LenOffset) == 5 && frame.at(GroupOffset) == GroupMode;
+    return programmeChoice || modeRecall;
 }
 
 // The link thread's event loop needs the application object; until it
@@ -376,7 +379,7 @@ void CommunicationThread::Write(QByteArray flag, QByteArray data)
     if (data.size() <= ItemOffset)
         return;
 
-    if (dataQueue.size() >= 2 && sameParameter(dataQueue.last(), data) && !isProgrammeChoice(data)) {
+    if (dataQueue.size() >= 2 && sameParameter(dataQueue.last(), data) && !asksForValues(data)) {
         dataQueue.removeLast();
         flagQueue.removeLast();
     }

@@ -121,7 +121,8 @@ void tst_LinkQueue::coalescing_data()
     QTest::newRow("the same band of two equalisers")
         << QList<DeviceMessage>{eqBand(GroupMusic, 4, 30), eqBand(GroupMic, 4, 30)} << QList<int>{0, 1};
     QTest::newRow("two modes") << QList<DeviceMessage>{DeviceMessage::modeRecall(2), DeviceMessage::modeRecall(3)} << QList<int>{0, 1};
-    QTest::newRow("one mode twice") << QList<DeviceMessage>{DeviceMessage::modeRecall(3), modeRecallVariant(3)} << QList<int>{1};
+    QTest::newRow("one mode twice, each answered with its values")
+        << QList<DeviceMessage>{DeviceMessage::modeRecall(3), modeRecallVariant(3)} << QList<int>{0, 1};
     QTest::newRow("two effect programmes, each answered with its table")
         << QList<DeviceMessage>{DeviceMessage::effectModeSelect(EchoPlusEcho),
                                 DeviceMessage::effectModeSelect(EchoPlusRev),
