@@ -1,7 +1,7 @@
 #include "communicationthread.h"
 
 #include "alldata.h"
-#include "deviceaddress.h"
+#include "devicemessage.h"
 #include "paneldebug.h"
 #include "probe.h"
 #include "replymatch.h"
@@ -31,7 +31,6 @@ constexpr int FlushWaitMs = 100;
 
 // Offsets in a DeviceFrame.
 constexpr int LenOffset = 6;
-constexpr int GroupOffset = 7;
 constexpr int ItemOffset = 8;
 constexpr int BandOffset = 9;
 constexpr int EqBandLen = 8;
@@ -98,12 +97,7 @@ bool sameParameter(const QByteArray &waiting, const QByteArray &incoming)
 // one before. So these are never replaced; they are clicked, not dragged.
 bool asksForValues(const QByteArray &frame)
 {
-    if (frame.size() <= ItemOffset || static_cast<unsigned char>(frame.at(0)) != 0xA5)
-        return false;
-    const bool programmeChoice = frame.at(LenOffset) == 4 && frame.at(GroupOffset) == GroupEffect
-                                 && frame.at(ItemOffset) == EffectItemMode;
-    const bool modeRecall = frame.at(LenOffset) == 5 && frame.at(GroupOffset) == GroupMode;
-    return programmeChoice || modeRecall;
+    return DeviceMessage::effectModeChosen(frame) >= 0 || DeviceMessage::isModeRecall(frame);
 }
 
 // The link thread's event loop needs the application object; until it

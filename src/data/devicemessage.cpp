@@ -66,6 +66,44 @@ DeviceMessage DeviceMessage::linkClose()
             AllData::makeFrame(LinkControl, GroupLink, LinkCloseItem, 0)};
 }
 
+namespace {
+
+// A frame's length byte and the first three bytes of its body, or -1 each
+// where the frame is too short to hold them.
+struct FrameHead {
+    int length = -1;
+    int first = -1;
+    int second = -1;
+    int third = -1;
+};
+
+FrameHead headOf(const QByteArray &frame)
+{
+    const auto at = [&frame](int i) {
+        return i < frame.size() ? static_cast<unsigned char>(frame.at(i)) : -1;
+    };
+    const int body = AllData::FrameBodyOffset;
+    return {at(body - 1), at(body), at(body + 1), at(body + 2)};
+}
+
+} // namespace
+
+int DeviceMessage::effectModeChosen(const QByteArray &frame)
+{
+    // Body: 04, item 27, the programme, checksum.
+    const FrameHead head = headOf(frame);
+    if (head.length == 4 && head.first == GroupEffect && head.second == EffectItemMode)
+        return head.third;
+    return -1;
+}
+
+bool DeviceMessage::isModeRecall(const QByteArray &frame)
+{
+    // Body: group 9, the mode, 10, 01, 08.
+    const FrameHead head = headOf(frame);
+    return head.length == 5 && head.first == GroupMode;
+}
+
 DeviceMessage DeviceMessage::blockRead(int block)
 {
     return {AllData::makeFlag(block, BlockRead, -1, -1), AllData::makeFrame(BlockRead, block, -1, 0)};

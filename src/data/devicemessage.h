@@ -33,4 +33,10 @@ struct DeviceMessage {
     // Requests download block 1..5; the marker is the block's head and its
     // length.
     static DeviceMessage blockRead(int block);
+
+    // Read back from a frame built here: the programme an effect-programme
+    // choice chooses, or -1 for any other frame; and whether it recalls a
+    // stored mode. Both ask for an answer that carries values.
+    static int effectModeChosen(const QByteArray &frame);
+    static bool isModeRecall(const QByteArray &frame);
 };

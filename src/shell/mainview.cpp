@@ -23,28 +23,6 @@ const char *const kOnImage = ":/Image/img/on.png";
 const char *const kNotConnectedStyle = "color: rgb(255,140,0);";
 const char *const kConnectedStyle = "color:#00EE00;";
 
-bool choosesProgramme(const QByteArray &flag)
-{
-    return flag == DeviceMessage::effectModeSelect(EchoPlusEcho).flag;
-}
-
-// The marker of a request whose answer carries values: a mode recall, or
-// the choice of an effect programme.
-bool asksForValues(const QByteArray &flag)
-{
-    return choosesProgramme(flag)
-           || (flag.size() == 4 && flag.left(3) == DeviceMessage::modeRecall(1).flag.left(3));
-}
-
-// The programme an effect-programme choice chooses: the value byte of its
-// frame.
-int programmeChosen(const QByteArray &frame)
-{
-    const int at = AllData::FrameBodyOffset + 2;
-    return at < frame.size() ? static_cast<unsigned char>(frame.at(at))
-                             : PendingValueRequests::NoProgramme;
-}
-
 } // namespace
 
 MainView::MainView(QWidget *parent)
@@ -170,9 +148,12 @@ void MainView::refreshData()
 void MainView::noteOutgoing(QByteArray flag, QByteArray frame)
 {
     pendingAnswers.sent(flag, frame);
-    if (choosesProgramme(flag))
-        pendingAnswers.requested(programmeChosen(frame));
-    else if (asksForValues(flag))
+    // The requests whose answers carry values: the choice of an effect
+    // programme, whose table its answer brings, and a mode recall.
+    const int programme = DeviceMessage::effectModeChosen(frame);
+    if (programme >= 0)
+        pendingAnswers.requested(programme);
+    else if (DeviceMessage::isModeRecall(frame))
         pendingAnswers.requested();
 }
 
@@ -249,10 +230,8 @@ void MainView::CommunicationData(QByteArray chunk)
 {
     // An effect-programme answer brings the table of the programme its
     // request chose.
-    const int programme = pendingAnswers.programmeOfOldest();
-    const DeviceReply::Outcome outcome = DeviceReply::apply(
-        chunk, pendingAnswers.keptByOldest(),
-        programme == PendingValueRequests::NoProgramme ? DeviceReply::CurrentProgramme : programme);
+    const DeviceReply::Outcome outcome = DeviceReply::apply(chunk, pendingAnswers.keptByOldest(),
+                                                            pendingAnswers.programmeOfOldest());
     if (outcome.answersValueRequest)
         pendingAnswers.answered();
     switch (outcome.step) {

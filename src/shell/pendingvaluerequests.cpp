@@ -40,7 +40,7 @@ QByteArray PendingValueRequests::keptByOldest()
 
 int PendingValueRequests::programmeOfOldest() const
 {
-    return pending.isEmpty() ? NoProgramme : pending.constFirst().programme;
+    return pending.isEmpty() ? DeviceReply::CurrentProgramme : pending.constFirst().programme;
 }
 
 void PendingValueRequests::answered()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicereply.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -16,23 +18,20 @@ class PendingValueRequests
 public:
     // A request whose answer carries values is going out; for the choice of
     // an effect programme, the programme chosen.
-    static constexpr int NoProgramme = -1;
-    void requested(int programme = NoProgramme);
+    void requested(int programme = DeviceReply::CurrentProgramme);
     // Any other message is going out.
     void sent(const QByteArray &flag, const QByteArray &frame);
     // What the oldest request's answer must leave alone, as
     // ImageLayout::read takes it; empty when nothing is pending. Call it
     // just before the reply is read into the model.
     QByteArray keptByOldest();
-    // The effect programme the oldest request chose; NoProgramme when it
-    // chose none or nothing is pending.
+    // The effect programme the oldest request chose, as DeviceReply::apply
+    // takes it: CurrentProgramme when it chose none or nothing is pending.
     int programmeOfOldest() const;
     // The oldest request's answer has been read into the model.
     void answered();
     // The link opened anew, failed or was lost: nothing sent will be answered.
     void clear();
-
-    bool isEmpty() const { return pending.isEmpty(); }
 
 private:
     struct Request {
