@@ -174,12 +174,14 @@ void MainView::CommunicationCheckout(int num)
     switch (num) {
     case NetConnected:
     case SerialConnected: {
+        pendingAnswers.linkOpened();
         // Link open request; the device's answer starts the download.
         const DeviceMessage open = DeviceMessage::linkOpen();
         emit CommunicationWrite(open.flag, open.frame);
         break;
     }
     case SerialLost:
+        pendingAnswers.linkClosed();
         AllData::CommandPending = false;
         // A reset cut off by the unplug is over; the next connect must not
         // end as its completion.
@@ -188,6 +190,7 @@ void MainView::CommunicationCheckout(int num)
         prompt->showPrompt(QLabel::tr("设备没反应了！"), QLabel::tr("USB接口已断开！"), PromptError);
         break;
     case SerialNoReply:
+        pendingAnswers.linkClosed();
         AllData::CommandPending = false;
         AllData::FactoryResetPending = false;
         // The link gave the message up but stays open; close it, so that it
@@ -199,6 +202,7 @@ void MainView::CommunicationCheckout(int num)
                    PromptError);
         break;
     case SerialFailed:
+        pendingAnswers.linkClosed();
         AllData::CommandPending = false;
         AllData::FactoryResetPending = false;
         showNotConnected(QLabel::tr("设备未连接"));
@@ -207,6 +211,7 @@ void MainView::CommunicationCheckout(int num)
                    PromptError);
         break;
     case NetFailed:
+        pendingAnswers.linkClosed();
         AllData::CommandPending = false;
         AllData::FactoryResetPending = false;
         prompt->showPrompt(QLabel::tr("连接设备失败！"),
@@ -214,6 +219,7 @@ void MainView::CommunicationCheckout(int num)
                    PromptError);
         break;
     case NetNoReply:
+        pendingAnswers.linkClosed();
         AllData::CommandPending = false;
         AllData::FactoryResetPending = false;
         emit CommunicationClose();
@@ -242,6 +248,7 @@ void MainView::CommunicationData(QByteArray chunk)
         break;
     case DeviceReply::LinkClosed:
         firstDataTimer->stop();
+        pendingAnswers.linkClosed();
         emit CommunicationClose();
         showNotConnected(QLabel::tr("设备已断开"));
         break;

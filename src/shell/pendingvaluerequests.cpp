@@ -18,6 +18,8 @@ void markAlso(QByteArray &kept, const QByteArray &more)
 
 void PendingValueRequests::requested(int programme)
 {
+    if (!linkOpen)
+        return;
     pending.append({ImageLayout::build(), QByteArray(ImageLayout::Size, '\0'), programme});
 }
 
@@ -58,4 +60,16 @@ void PendingValueRequests::answered()
 void PendingValueRequests::clear()
 {
     pending.clear();
+}
+
+void PendingValueRequests::linkOpened()
+{
+    pending.clear();
+    linkOpen = true;
+}
+
+void PendingValueRequests::linkClosed()
+{
+    pending.clear();
+    linkOpen = false;
 }

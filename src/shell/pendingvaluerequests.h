@@ -30,8 +30,17 @@ public:
     int programmeOfOldest() const;
     // The oldest request's answer has been read into the model.
     void answered();
-    // The link opened anew, failed or was lost: nothing sent will be answered.
+    // Nothing sent so far will be answered (a link status came in).
     void clear();
+    // The link opened: requests are awaited from now on, and nothing asked
+    // before it opened is.
+    void linkOpened();
+    // The link failed, was lost or closed: nothing sent will be answered,
+    // and until it opens again the link drops what is sent, so a request
+    // then awaits no answer. (Awaited, every mode recall clicked while no
+    // device is connected would stay here, and every later message would
+    // be marked in each of them.)
+    void linkClosed();
 
 private:
     struct Request {
@@ -40,4 +49,5 @@ private:
         int programme;
     };
     QList<Request> pending;
+    bool linkOpen = false;
 };
