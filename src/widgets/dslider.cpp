@@ -2,6 +2,7 @@
 
 #include "wheelturn.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,8 +103,25 @@ void DSlider::mousePressEvent(QMouseEvent *event)
 
 void DSlider::timerRead()
 {
+    // A release that can no longer come would leave the stepping running for
+    // good, pushing every value the slider is given later back up towards
+    // the old press point; it ends where it is instead.
+    if (!releaseCanCome()) {
+        timer->stop();
+        return;
+    }
     // Keeps running at the target until the release; later ticks change nothing.
     setValue(nextClickStep());
+}
+
+bool DSlider::releaseCanCome() const
+{
+    // A hidden or disabled slider gets no mouse events, and a modal dialog
+    // that opened meanwhile (a prompt) takes the release itself.
+    if (!isVisible() || !isEnabled())
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == window() || modal->isAncestorOf(this);
 }
 
 void DSlider::mouseMoveEvent(QMouseEvent *event)

@@ -46,6 +46,8 @@ protected:
 
 private:
     int nextClickStep() const;
+    // Whether the release that ends a click-step can still reach the slider.
+    bool releaseCanCome() const;
 
     int wheelStep = 1;
     int upperLimit;

@@ -3,6 +3,7 @@
 #include "widgettesthelpers.h"
 #include "testmain.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -118,6 +119,8 @@ private slots:
     void groovePressStepsToTarget_data();
     void groovePressStepsToTarget();
     void releaseStopsStepping();
+    void steppingEndsWhenTheReleaseCannotCome_data();
+    void steppingEndsWhenTheReleaseCannotCome();
     void groovePressBelowValueIsQtsOwn_data();
     void groovePressBelowValueIsQtsOwn();
     void dragFollowsHandleUpToUpperLimit();
@@ -365,6 +368,56 @@ void TestSliders::releaseStopsStepping()
     QVERIFY(stoppedAt < 90);
     QTest::qWait(300);
     QCOMPARE(f.slider->value(), stoppedAt);
+}
+
+void TestSliders::steppingEndsWhenTheReleaseCannotCome_data()
+{
+    QTest::addColumn<bool>("byPrompt");
+    // A prompt (a link error, the end of a download) opens while the button
+    // is held, and the release goes to the prompt.
+    QTest::newRow("a prompt takes the release") << true;
+    // A refresh hides the band while the button is held.
+    QTest::newRow("the slider is hidden") << false;
+}
+
+// Stepping that waited for a release that never comes would go on for the
+// rest of the session, and push every value the slider is later given back
+// up towards the old press point.
+void TestSliders::steppingEndsWhenTheReleaseCannotCome()
+{
+    QFETCH(bool, byPrompt);
+    GainFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QWindow *window = f.window.windowHandle();
+    const QPoint press = f.windowPoint(f.slider, f.pointFor(90));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, press);
+    QTRY_VERIFY(f.slider->value() >= 63);
+
+    if (byPrompt) {
+        QDialog prompt(&f.window);
+        prompt.setModal(true);
+        QTimer::singleShot(0, &prompt, [&] {
+            // Through the window system, as the user's release comes: the
+            // window under the prompt does not get it.
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, press);
+            QTimer::singleShot(300, &prompt, &QDialog::accept);
+        });
+        prompt.exec();
+    } else {
+        f.slider->hide();
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, press);
+        QTest::qWait(300);
+        f.slider->show();
+    }
+    const int stoppedAt = f.slider->value();
+    QVERIFY(stoppedAt < 90);
+    QTest::qWait(300);
+    QCOMPARE(f.slider->value(), stoppedAt);
+
+    // Given a lower value later, it keeps it.
+    f.slider->setValue(40);
+    QTest::qWait(300);
+    QCOMPARE(f.slider->value(), 40);
 }
 
 void TestSliders::groovePressBelowValueIsQtsOwn_data()
