@@ -3,6 +3,9 @@
 #   -DVM_SANITIZE=ON  every target with AddressSanitizer (leak checking
 #                     included) and UndefinedBehaviorSanitizer; the first
 #                     report ends the process with a failure.
+#   -DVM_SANITIZE=thread
+#                     every target with ThreadSanitizer instead (clang); a
+#                     process that saw a race ends with a failure.
 #   -DVM_FUZZ=ON      also the libFuzzer targets in fuzz/ (clang only); it
 #                     turns VM_SANITIZE on and adds the fuzzer's coverage
 #                     instrumentation to every library the targets link.
@@ -11,10 +14,32 @@
 
 option(VM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VM_FUZZ "Build the libFuzzer targets in fuzz/ (clang; implies VM_SANITIZE)" OFF)
+set_property(CACHE VM_SANITIZE PROPERTY STRINGS OFF ON thread)
 
 # What a sanitized test process runs with; add_qt_test puts it into every
 # test's environment (fuzz/CMakeLists.txt derives the fuzz targets' own).
 set(VM_SANITIZER_ENVIRONMENT "")
+
+if(VM_SANITIZE STREQUAL "thread")
+  if(VM_FUZZ)
+    message(FATAL_ERROR "VM_FUZZ runs under AddressSanitizer: leave VM_SANITIZE=thread out")
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VM_SANITIZE=thread needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # As below: clang's -Wpedantic and Qt Test's QSKIP.
+  add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
+  set(VM_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(${VM_SANITIZER_FLAGS} -O1)
+  add_link_options(${VM_SANITIZER_FLAGS})
+  # Every report of a process is printed, and the process then fails.
+  # Qt is not instrumented: cmake/tsan.supp names the library internals
+  # left out; the README says which of Qt's hand-overs still show.
+  set(VM_SANITIZER_ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=0:exitcode=66:second_deadlock_stack=1:history_size=4:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+  # None of the address and undefined-behaviour set-up below applies.
+  return()
+endif()
 
 if(VM_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
