@@ -1,7 +1,7 @@
 #include "fakedevice.h"
 
-#include <QMetaObject>
-#include <QMutexLocker>
+#include "handover.h"
+
 #include <QThread>
 
 FakeDevice::FakeDevice() = default;
@@ -21,8 +21,8 @@ bool FakeDevice::start()
     thread->start();
 
     bool opened = false;
-    QMetaObject::invokeMethod(server, "open", Qt::BlockingQueuedConnection,
-                              Q_RETURN_ARG(bool, opened));
+    FakeDeviceServer *s = server;
+    runInThread(server, [s, &opened] { opened = s->open(); });
     path = server->ptyPath();
     port = server->tcpPort();
     if (!opened)
@@ -34,7 +34,8 @@ void FakeDevice::stop()
 {
     if (!thread)
         return;
-    QMetaObject::invokeMethod(server, "shutdown", Qt::BlockingQueuedConnection);
+    FakeDeviceServer *s = server;
+    runInThread(server, [s] { s->shutdown(); });
     thread->quit();
     thread->wait();
     delete server;
@@ -55,74 +56,74 @@ quint16 FakeDevice::tcpPort() const
 
 void FakeDevice::setImage(const QByteArray &image)
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.image = image;
 }
 
 void FakeDevice::setBlock5(const QByteArray &block)
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.block5 = block;
 }
 
 void FakeDevice::setSilent(bool silent)
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.silent = silent;
 }
 
 void FakeDevice::setReplyDelay(int ms)
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.replyDelayMs = ms;
 }
 
 void FakeDevice::setReplyPieces(int pieces, int gapMs)
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.replyPieces = pieces;
     state.pieceGapMs = gapMs;
 }
 
 void FakeDevice::setReplyLimit(int bytes)
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.replyLimit = bytes;
 }
 
 void FakeDevice::setStrayPrefix(const QByteArray &bytes)
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.strayPrefix = bytes;
 }
 
 void FakeDevice::setProbeReply(const QByteArray &bytes)
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.probeReply = bytes;
 }
 
 QList<QByteArray> FakeDevice::received() const
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     return state.received;
 }
 
 int FakeDevice::probeCount() const
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     return state.probes;
 }
 
 qint64 FakeDevice::lastProbeAt() const
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     return state.lastProbeNs;
 }
 
 void FakeDevice::clearReceived()
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     state.received.clear();
     state.probes = 0;
     state.lastProbeNs = 0;
@@ -130,7 +131,7 @@ void FakeDevice::clearReceived()
 
 int FakeDevice::tcpClients() const
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     return state.tcpClients;
 }
 
@@ -138,12 +139,12 @@ void FakeDevice::sendUnsolicited(const QByteArray &bytes)
 {
     if (!server)
         return;
-    QMetaObject::invokeMethod(server, "broadcast", Qt::BlockingQueuedConnection,
-                              Q_ARG(QByteArray, bytes));
+    FakeDeviceServer *s = server;
+    runInThread(server, [s, bytes] { s->broadcast(bytes); });
 }
 
 QByteArray FakeDevice::replyTo(const QByteArray &frame) const
 {
-    QMutexLocker locker(&state.mutex);
+    std::lock_guard<std::mutex> locker(state.mutex);
     return FakeDeviceServer::replyTo(frame, state.image, state.block5);
 }

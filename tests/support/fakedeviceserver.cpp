@@ -3,7 +3,6 @@
 #include "probe.h"
 
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -152,7 +151,7 @@ void FakeDeviceServer::shutdown()
         }
         socketBuffers.clear();
         {
-            QMutexLocker locker(&state->mutex);
+            std::lock_guard<std::mutex> locker(state->mutex);
             state->tcpClients = 0;
         }
         delete server;
@@ -191,7 +190,7 @@ void FakeDeviceServer::onNewConnection()
     while (QTcpSocket *socket = server->nextPendingConnection()) {
         socketBuffers.insert(socket, QByteArray());
         {
-            QMutexLocker locker(&state->mutex);
+            std::lock_guard<std::mutex> locker(state->mutex);
             state->tcpClients = socketBuffers.size();
         }
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onSocketReadable(socket); });
@@ -199,7 +198,7 @@ void FakeDeviceServer::onNewConnection()
             socketBuffers.remove(socket);
             lineFreeAt.remove(socket);
             socket->deleteLater();
-            QMutexLocker locker(&state->mutex);
+            std::lock_guard<std::mutex> locker(state->mutex);
             state->tcpClients = socketBuffers.size();
         });
     }
@@ -229,7 +228,7 @@ void FakeDeviceServer::process(QByteArray &buffer, const Target &target)
             buffer.remove(0, 1);
             QByteArray reply;
             {
-                QMutexLocker locker(&state->mutex);
+                std::lock_guard<std::mutex> locker(state->mutex);
                 ++state->probes;
                 state->lastProbeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                          std::chrono::steady_clock::now().time_since_epoch())
@@ -265,7 +264,7 @@ void FakeDeviceServer::process(QByteArray &buffer, const Target &target)
 
         QByteArray reply;
         {
-            QMutexLocker locker(&state->mutex);
+            std::lock_guard<std::mutex> locker(state->mutex);
             state->received.append(frame);
             if (state->silent)
                 continue;
@@ -282,7 +281,7 @@ void FakeDeviceServer::answer(const Target &target, QByteArray bytes, bool frame
     int pieces = 1;
     int gap = 0;
     {
-        QMutexLocker locker(&state->mutex);
+        std::lock_guard<std::mutex> locker(state->mutex);
         delay = state->replyDelayMs;
         if (frameReply) {
             bytes.prepend(state->strayPrefix);

@@ -4,10 +4,11 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <mutex>
 
 class QSocketNotifier;
 class QTcpServer;
@@ -16,7 +17,7 @@ class QTcpSocket;
 // What a test sets on the fake device and what the device recorded; shared
 // between the test's thread and the device's own thread, always under the lock.
 struct FakeDeviceState {
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QByteArray image = QByteArray(213, '\0');
     QByteArray block5;
     QByteArray strayPrefix;

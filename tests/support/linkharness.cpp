@@ -1,7 +1,8 @@
 #include "linkharness.h"
 
+#include "handover.h"
+
 #include <QMetaObject>
-#include <QMutexLocker>
 
 LinkHarness::LinkHarness()
 {
@@ -9,21 +10,21 @@ LinkHarness::LinkHarness()
     statusConnection = QObject::connect(
         l, &CommunicationThread::CommunicationCheckout, l,
         [this, l](int code) {
-            QMutexLocker locker(&mutex);
+            std::lock_guard<std::mutex> locker(mutex);
             seenStatuses.append(Status{code, l->connected.load(), l->linkType.load()});
         },
         Qt::DirectConnection);
     chunkConnection = QObject::connect(
         l, &CommunicationThread::ReadyRead, l,
         [this](const QByteArray &chunk) {
-            QMutexLocker locker(&mutex);
+            std::lock_guard<std::mutex> locker(mutex);
             seenChunks.append(chunk);
         },
         Qt::DirectConnection);
     writtenConnection = QObject::connect(
         l, &CommunicationThread::FrameWritten, l,
         [this](const QByteArray &frame) {
-            QMutexLocker locker(&mutex);
+            std::lock_guard<std::mutex> locker(mutex);
             seenWritten.append(frame);
         },
         Qt::DirectConnection);
@@ -48,7 +49,7 @@ CommunicationThread *LinkHarness::link()
 
 void LinkHarness::call(const std::function<void()> &f)
 {
-    QMetaObject::invokeMethod(link(), f, Qt::BlockingQueuedConnection);
+    runInThread(link(), f);
 }
 
 void LinkHarness::post(const std::function<void()> &f)
@@ -75,7 +76,7 @@ void LinkHarness::usePorts(const QStringList &names)
 {
     // Never the machine's own ports: an empty list stands in for them.
     CommunicationThread::setPortLister([this, names] {
-        QMutexLocker locker(&mutex);
+        std::lock_guard<std::mutex> locker(mutex);
         ++listingCount;
         return names;
     });
@@ -83,13 +84,13 @@ void LinkHarness::usePorts(const QStringList &names)
 
 int LinkHarness::listings() const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     return listingCount;
 }
 
 QList<int> LinkHarness::statuses() const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     QList<int> codes;
     for (const Status &s : seenStatuses)
         codes << s.code;
@@ -98,25 +99,25 @@ QList<int> LinkHarness::statuses() const
 
 QList<LinkHarness::Status> LinkHarness::statusDetails() const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     return seenStatuses;
 }
 
 QList<QByteArray> LinkHarness::chunks() const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     return seenChunks;
 }
 
 QList<QByteArray> LinkHarness::written() const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     return seenWritten;
 }
 
 void LinkHarness::clear()
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     seenStatuses.clear();
     seenChunks.clear();
     seenWritten.clear();

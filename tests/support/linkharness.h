@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
 
 // Drives the one link the way the GUI does, through queued calls into its
 // thread, and records what it reports. Statuses are recorded at the moment of
@@ -49,7 +49,7 @@ public:
     void clear();
 
 private:
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QList<Status> seenStatuses;
     QList<QByteArray> seenChunks;
     QList<QByteArray> seenWritten;

@@ -4,17 +4,17 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <QMutex>
 #include <QThread>
 #include <QtTest>
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
-QRecursiveMutex &guardMutex()
+std::recursive_mutex &guardMutex()
 {
-    static QRecursiveMutex mutex;
+    static std::recursive_mutex mutex;
     return mutex;
 }
 
@@ -47,20 +47,20 @@ bool onMainThread()
 
 void MessageGuard::install()
 {
-    QMutexLocker locker(&guardMutex());
+    std::lock_guard<std::recursive_mutex> locker(guardMutex());
     previousHandler() = qInstallMessageHandler(&MessageGuard::handle);
 }
 
 void MessageGuard::uninstall()
 {
-    QMutexLocker locker(&guardMutex());
+    std::lock_guard<std::recursive_mutex> locker(guardMutex());
     qInstallMessageHandler(previousHandler());
     previousHandler() = nullptr;
 }
 
 int MessageGuard::strayCount()
 {
-    QMutexLocker locker(&guardMutex());
+    std::lock_guard<std::recursive_mutex> locker(guardMutex());
     return strays;
 }
 
@@ -68,7 +68,7 @@ void MessageGuard::handle(QtMsgType type, const QMessageLogContext &context, con
 {
     QtMessageHandler previous = nullptr;
     {
-        QMutexLocker locker(&guardMutex());
+        std::lock_guard<std::recursive_mutex> locker(guardMutex());
         previous = previousHandler();
         for (MessageLog *log : qAsConst(liveLogs()))
             log->add(type, text);
@@ -92,12 +92,12 @@ void MessageGuard::handle(QtMsgType type, const QMessageLogContext &context, con
 
 void MessageGuard::attach(MessageLog *log)
 {
-    QMutexLocker locker(&guardMutex());
+    std::lock_guard<std::recursive_mutex> locker(guardMutex());
     liveLogs().append(log);
 }
 
 void MessageGuard::detach(MessageLog *log)
 {
-    QMutexLocker locker(&guardMutex());
+    std::lock_guard<std::recursive_mutex> locker(guardMutex());
     liveLogs().removeAll(log);
 }

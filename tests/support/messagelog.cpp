@@ -20,13 +20,13 @@ MessageLog::~MessageLog()
 
 QStringList MessageLog::lines() const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     return seen;
 }
 
 void MessageLog::clear()
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     seen.clear();
 }
 
@@ -35,6 +35,6 @@ void MessageLog::add(QtMsgType type, const QString &text)
     const bool debugLine = type == QtDebugMsg || type == QtInfoMsg;
     if (debugLine != (kind == DebugLines))
         return;
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     seen << text;
 }

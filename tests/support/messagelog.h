@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QMutex>
 #include <QStringList>
+
+#include <mutex>
 
 // Records the messages Qt prints while it is alive, so a test can tell that
 // something (painting a widget, applying a style sheet) ran cleanly, or see
@@ -29,6 +30,6 @@ private:
     void add(QtMsgType type, const QString &text);
 
     const Kind kind;
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QStringList seen;
 };
