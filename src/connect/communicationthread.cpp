@@ -8,12 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMutex>
 #include <QSemaphore>
 #include <QSerialPortInfo>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+
+#include <mutex>
 
 namespace {
 
@@ -35,7 +36,9 @@ constexpr int ItemOffset = 8;
 constexpr int BandOffset = 9;
 constexpr int EqBandLen = 8;
 
-QBasicMutex listerMutex;
+// A plain standard mutex: the thread checker sees its hand-over, which Qt's
+// own mutex (outside the checked code) hides from it.
+std::mutex listerMutex;
 
 CommunicationThread::PortLister &portLister()
 {
@@ -132,13 +135,18 @@ CommunicationThread *CommunicationThread::getInstance()
 
 void CommunicationThread::setPortLister(PortLister lister)
 {
-    QMutexLocker locker(&listerMutex);
+    std::lock_guard<std::mutex> locker(listerMutex);
     portLister() = std::move(lister);
 }
 
 CommunicationThread::CommunicationThread()
     : QObject(nullptr)
 {
+    // Everything the link thread reads is in place before that thread starts.
+    rpData = QByteArray("\xA8" "t8093" "\x04\x07\x01\x00\x08", 11);
+    rpFlag = QByteArrayLiteral("\x35\x82\x07\x01");
+    sendDelay = 50;
+
     linkThread = new QThread;
     moveToThread(linkThread);
     qAddPreRoutine(announceApplication);
@@ -146,10 +154,6 @@ CommunicationThread::CommunicationThread()
         linkThread, &QThread::started, linkThread, [] { applicationReady().acquire(); },
         Qt::DirectConnection);
     linkThread->start(QThread::InheritPriority);
-
-    rpData = QByteArray("\xA8" "t8093" "\x04\x07\x01\x00\x08", 11);
-    rpFlag = QByteArrayLiteral("\x35\x82\x07\x01");
-    sendDelay = 50;
 
     qAddPostRoutine(stopAtExit);
 }
@@ -301,7 +305,7 @@ void CommunicationThread::refreshPorts()
 {
     PortLister lister;
     {
-        QMutexLocker locker(&listerMutex);
+        std::lock_guard<std::mutex> locker(listerMutex);
         lister = portLister();
     }
     const QStringList names = lister ? lister() : machinePorts();
