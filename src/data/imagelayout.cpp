@@ -353,7 +353,13 @@ bool ImageLayout::holdsValidBands(const QByteArray &image)
         return false;
     const Source src(image, 0);
     for (const Field &f : kFields) {
-        for (int b = 0; b < f.count; ++b) {
+        // Music and microphone carry ten bands and use seven: what a device
+        // keeps in the others is never shown, drawn or sent on its own, and a
+        // file saved from that device must load again.
+        const int inUse = f.kind == Kind::Qs || f.kind == Kind::Freqs
+            ? qBound(0, AllData::EqChannels[f.channel].bandCount, f.count)
+            : 0;
+        for (int b = 0; b < inUse; ++b) {
             if (f.kind == Kind::Qs && src.unsignedAt(f.offset + b) == 0)
                 return false;
             if (f.kind == Kind::Freqs && src.wordAt(f.offset + 2 * b) > MaxFreqIndex)

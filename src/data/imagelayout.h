@@ -61,8 +61,9 @@ public:
     static constexpr int MaxFreqIndex = 2855;
 
     // True when the image is complete and every equaliser band it carries
-    // has a Q above 0 and a frequency index within 0..MaxFreqIndex: values
-    // the pages and the response chart can hold (a Q of 0 would make the
-    // chart divide by zero).
+    // that its channel uses (the record's band count) has a Q above 0 and a
+    // frequency index within 0..MaxFreqIndex: values the pages and the
+    // response chart can hold (a Q of 0 would make the chart divide by
+    // zero). The bands beyond the count are not looked at.
     static bool holdsValidBands(const QByteArray &image);
 };

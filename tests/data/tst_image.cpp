@@ -424,7 +424,10 @@ void ImageTest::bandValidity_data()
 
     // Q bytes: first and last band of each equaliser's Q field.
     QTest::newRow("music Q band 0 is 0") << 10 << QByteArray(1, '\0') << false;
-    QTest::newRow("music Q band 9 is 0") << 19 << QByteArray(1, '\0') << false;
+    QTest::newRow("music Q band 6 is 0") << 16 << QByteArray(1, '\0') << false;
+    // Music and microphone use seven of their ten bands; the rest is not looked at.
+    QTest::newRow("music Q band 9, past its seven, is 0") << 19 << QByteArray(1, '\0') << true;
+    QTest::newRow("microphone Q band 7, past its seven, is 0") << 105 << QByteArray(1, '\0') << true;
     QTest::newRow("centre Q band 2 is 0") << 62 << QByteArray(1, '\0') << false;
     QTest::newRow("subwoofer Q band 0 is 0") << 74 << QByteArray(1, '\0') << false;
     QTest::newRow("microphone Q band 5 is 0") << 103 << QByteArray(1, '\0') << false;
@@ -432,7 +435,8 @@ void ImageTest::bandValidity_data()
     QTest::newRow("Q 0.1 is fine") << 10 << QByteArray(1, '\x01') << true;
     QTest::newRow("Q byte 255 is fine") << 10 << QByteArray(1, '\xFF') << true;
     // Frequency indices, high byte first.
-    QTest::newRow("music band 9 index 2856") << 38 << QByteArray::fromHex("0B28") << false;
+    QTest::newRow("music band 6 index 2856") << 32 << QByteArray::fromHex("0B28") << false;
+    QTest::newRow("music band 9, past its seven, index FFFF") << 38 << QByteArray::fromHex("FFFF") << true;
     QTest::newRow("effect band 2 index 2856") << 140 << QByteArray::fromHex("0B28") << false;
     QTest::newRow("subwoofer band 0 index FFFF") << 77 << QByteArray::fromHex("FFFF") << false;
     QTest::newRow("microphone band 0 index 2855") << 108 << QByteArray::fromHex("0B27") << true;

@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QSlider>
 #include <QtTest>
 
@@ -82,6 +83,7 @@ private slots:
     void factoryResetCutOff_data();
     void factoryResetCutOff();
     void deviceClosesTheLink();
+    void fileSavedFromTheDeviceLoadsBack();
     void silentDeviceIsGivenUp();
     void noPortAtAll();
 
@@ -445,6 +447,50 @@ void MainViewDeviceTest::deviceClosesTheLink()
     QCOMPARE(shown.at(0).title, QString("连接完成！"));
     QVERIFY(device.probeCount() > 0);
     QCOMPARE(device.received().value(0), linkOpenFrame());
+}
+
+// Save To PC keeps what the device holds; Recall From PC takes it back. The
+// device fills the bands that music and the microphone do not use (seven of
+// their ten) with bytes no band in use may hold.
+void MainViewDeviceTest::fileSavedFromTheDeviceLoadsBack()
+{
+    QByteArray image = withinControls(distinctImage(EchoPlusEcho, 2));
+    for (int base : {0, 88}) { // music, microphone: bands 7..9
+        image.replace(base + 17, 3, QByteArray(3, '\0'));            // Q bytes
+        image.replace(base + 34, 6, QByteArray::fromHex("FFFFFFFFFFFF")); // frequencies
+    }
+    device.setImage(image);
+    connectDevice();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("device.vm"));
+    ModalHooks::saveFileHook = [&](const FileDialogRequest &) { return path; };
+    ModalHooks::openFileHook = [&](const FileDialogRequest &) { return path; };
+    QStringList boxes;
+    ModalHooks::messageBoxHook = [&](const MessageBoxRequest &request) {
+        boxes << request.text;
+        return 0;
+    };
+
+    QTest::mouseClick(stripOf(view)->findChild<QPushButton *>("pushButton_save"), Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QCOMPARE(saved.size(), 213);
+    // The device's image (block 3 brings only the table of its programme).
+    QCOMPARE(saved.left(152), image.left(152));
+    QCOMPARE(saved.mid(162, 9), image.mid(162, 9));
+
+    QTest::mouseClick(stripOf(view)->findChild<QPushButton *>("pushButton_outDevice"), Qt::LeftButton);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(1).title, QString("从电脑调用"));
+    QCOMPARE(shown.at(1).text, QString("参数导入完成！"));
+    const QByteArray load = QByteArray("\xA5t6093\xD5\x13", 8) + saved;
+    QTRY_VERIFY_WITH_TIMEOUT(device.received().contains(load), 5000);
+    QCOMPARE(withoutResends(device.received()), QList<QByteArray>{load});
+    QCOMPARE(ImageLayout::build(), saved);
 }
 
 void MainViewDeviceTest::silentDeviceIsGivenUp()
