@@ -1,8 +1,8 @@
 // Parameter files of any size through the control strip's load path, with
 // a device on the link. The input is the file. A file the panel refuses
 // changes nothing in the model, sends nothing, refreshes nothing and is
-// named in one message box; a file it takes is an image whose every band
-// has a Q above 0 and a frequency on the scale, lands in the model as the
+// named in one message box; a file it takes is an image whose every band in
+// use has a Q above 0 and a frequency on the scale, lands in the model as the
 // image describes it and goes to the device in exactly one image-load
 // message.
 

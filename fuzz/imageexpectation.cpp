@@ -6,18 +6,20 @@
 namespace {
 
 // The equaliser bands each channel keeps in the image: gain bytes, Q bytes,
-// then two bytes (high first) of frequency index per band.
+// then two bytes (high first) of frequency index per band; and how many of
+// them the channel uses (music and microphone seven of their ten).
 struct BandRun {
     int channel;
     int bands;
     int gains;
     int qs;
     int freqs;
+    int used;
 };
 const BandRun kBandRuns[] = {
-    {ChannelMusic, 10, 0, 10, 20},   {ChannelCentre, 3, 57, 60, 63},
-    {ChannelSub, 3, 71, 74, 77},     {ChannelMic, 10, 88, 98, 108},
-    {ChannelEffect, 3, 130, 133, 136},
+    {ChannelMusic, 10, 0, 10, 20, 7},   {ChannelCentre, 3, 57, 60, 63, 3},
+    {ChannelSub, 3, 71, 74, 77, 3},     {ChannelMic, 10, 88, 98, 108, 7},
+    {ChannelEffect, 3, 130, 133, 136, 3},
 };
 
 enum class Width { Byte, FilterByte, Word };
@@ -135,7 +137,7 @@ bool ImageExpectation::acceptableFile(const QByteArray &file)
         return false;
     const Bytes in(file, 0);
     for (const BandRun &run : kBandRuns) {
-        for (int b = 0; b < run.bands; ++b) {
+        for (int b = 0; b < run.used; ++b) {
             if (in.u(run.qs + b) == 0 || in.word(run.freqs + 2 * b) > TopFrequencyIndex)
                 return false;
         }

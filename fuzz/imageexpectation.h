@@ -28,7 +28,7 @@ public:
     static void read(ModelSnapshot &model, const QByteArray &bytes, int offset, int first,
                      int end, From from, bool oneEffectTable = false);
 
-    // A file the panel takes: exactly one image long, every band with a Q
-    // above 0 and a frequency index on the scale.
+    // A file the panel takes: exactly one image long, every band that its
+    // channel uses with a Q above 0 and a frequency index on the scale.
     static bool acceptableFile(const QByteArray &file);
 };
