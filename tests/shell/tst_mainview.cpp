@@ -4,6 +4,7 @@
 #include "chartview.h"
 #include "form1.h"
 #include "hslider.h"
+#include "imagelayout.h"
 #include "maincontrol.h"
 #include "mainform.h"
 #include "mylineedit.h"
@@ -13,6 +14,7 @@
 #include "modalhooks.h"
 #include "promptdialog.h"
 #include "resourcebundle.h"
+#include "switchbutton.h"
 #include "testbytes.h"
 #include "testmain.h"
 #include "translation.h"
@@ -20,6 +22,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +32,10 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -80,6 +89,7 @@ private slots:
     void retranslateFollowsTheTranslator();
     void modeTitleStandsClearOfTheButtons_data();
     void modeTitleStandsClearOfTheButtons();
+    void everyControlsMessageKeepsItsChange();
 
 private:
     // A known connected look, so that a reaction that leaves the indicator
@@ -549,3 +559,85 @@ void MainViewTest::modeTitleStandsClearOfTheButtons()
 
 PANEL_TEST_MAIN(MainViewTest)
 #include "tst_mainview.moc"
+
+// Every control of the pages and the strip, moved to both ends or given a
+// few texts: whatever it changes in the image, the messages it sends mark,
+// so an answer to a request sent before it (carrying the values from
+// before) leaves the change alone, as the device does.
+void MainViewTest::everyControlsMessageKeepsItsChange()
+{
+    markConnected();
+    // Every child that hands messages to the link, as the view watches them.
+    const QByteArray sendSignal = SIGNAL(CommunicationWrite(QByteArray,QByteArray));
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QObject *sender : view->findChildren<QObject *>()) {
+        if (sender->metaObject()->indexOfSignal(sendSignal.constData() + 1) >= 0)
+            spies.emplace_back(new QSignalSpy(sender, sendSignal.constData()));
+    }
+    QVERIFY(spies.size() > 5);
+
+    QByteArray reached(ImageLayout::Size, '\0');
+    const auto check = [&](const QString &what, const std::function<void()> &act) {
+        if (QTest::currentTestFailed())
+            return;
+        for (auto &spy : spies)
+            spy->clear();
+        const QByteArray before = ImageLayout::build();
+        act();
+        const QByteArray after = ImageLayout::build();
+        QByteArray marks;
+        for (auto &spy : spies) {
+            for (const QList<QVariant> &args : *spy)
+                ImageLayout::markSetBy(args.at(0).toByteArray(), args.at(1).toByteArray(), marks);
+        }
+        for (int i = 0; i < ImageLayout::Size; ++i) {
+            if (before.at(i) != after.at(i))
+                reached[i] = 1;
+        }
+        ImageLayout::read(before, 0, 0, ImageLayout::Size, {}, marks);
+        const QByteArray answered = ImageLayout::build();
+        for (int i = 0; i < ImageLayout::Size; ++i) {
+            QVERIFY2(answered.at(i) == after.at(i),
+                     qPrintable(QString("%1: image byte %2 went back from %3 to %4")
+                                    .arg(what).arg(i).arg(int(uchar(after.at(i))))
+                                    .arg(int(uchar(answered.at(i))))));
+        }
+    };
+
+    const QStringList texts{"0", "1", "3", "12", "100", "1000", "20000", "-6", "2.5", "0.3"};
+    for (QWidget *w : view->findChildren<QWidget *>()) {
+        const QString what = QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
+        if (auto *slider = qobject_cast<QAbstractSlider *>(w)) {
+            if (qobject_cast<QScrollBar *>(w))
+                continue;
+            check(what + " to its minimum", [slider] { slider->triggerAction(QAbstractSlider::SliderToMinimum); });
+            check(what + " to its maximum", [slider] { slider->triggerAction(QAbstractSlider::SliderToMaximum); });
+        } else if (qobject_cast<SwitchButton *>(w)) {
+            for (int click = 1; click <= 2; ++click)
+                check(what + " clicked", [w] { QTest::mouseClick(w, Qt::LeftButton); });
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            // The strip's buttons connect, recall, open files and dialogs;
+            // the title bar's move the window. The pages' switch things.
+            if (stripOf(view)->isAncestorOf(w) || view->findChild<QWidget *>("widget_5")->isAncestorOf(w))
+                continue;
+            for (int click = 1; click <= 2; ++click)
+                check(what + " clicked", [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (edit->isReadOnly())
+                continue;
+            for (const QString &text : texts) {
+                check(what + " given " + text, [edit, text] {
+                    edit->setText(text);
+                    QTest::keyClick(edit, Qt::Key_Return);
+                });
+            }
+        }
+    }
+    if (QTest::currentTestFailed())
+        return;
+    // The walk itself reached every single value of the image, each table
+    // as far as its panel sets it, and each channel's bands.
+    for (int at : {0, 40, 54, 55, 56, 57, 69, 70, 71, 83, 84, 85, 88, 128, 129, 130, 142, 149, 152,
+                   161, 162, 164, 166, 168, 170})
+        QVERIFY2(reached.at(at), qPrintable(QString("no control changed image byte %1").arg(at)));
+}
