@@ -46,8 +46,11 @@ protected:
     }
 
     // A fresh model and a new main window, shown, over the device serving
-    // image and block5; false when the window was never shown.
-    bool openWindow(const QByteArray &image, const QByteArray &block5)
+    // image and block5; false when the window was never shown. beforeShow
+    // runs between the window's construction and its showing, where the
+    // program installs its translator.
+    bool openWindow(const QByteArray &image, const QByteArray &block5,
+                    const std::function<void()> &beforeShow = {})
     {
         TestEnvironment::reset();
         CommunicationThread::setPortLister([this] {
@@ -73,6 +76,8 @@ protected:
         device.clearReceived();
 
         window = new MainWindow;
+        if (beforeShow)
+            beforeShow();
         window->show();
         return QTest::qWaitForWindowExposed(window);
     }
