@@ -22,12 +22,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QSignalSpy>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
