@@ -90,6 +90,9 @@ private slots:
     void modeTitleStandsClearOfTheButtons_data();
     void modeTitleStandsClearOfTheButtons();
     void everyControlsMessageKeepsItsChange();
+    void editsDuringTheDownloadOrTheResetRecallStand_data();
+    void editsDuringTheDownloadOrTheResetRecallStand();
+    void shortProgrammeAnswerEndsItsRequest();
 
 private:
     // A known connected look, so that a reaction that leaves the indicator
@@ -640,4 +643,64 @@ void MainViewTest::everyControlsMessageKeepsItsChange()
     for (int at : {0, 40, 54, 55, 56, 57, 69, 70, 71, 83, 84, 85, 88, 128, 129, 130, 142, 149, 152,
                    161, 162, 164, 166, 168, 170})
         QVERIFY2(reached.at(at), qPrintable(QString("no control changed image byte %1").arg(at)));
+}
+
+// Edits the user makes while the connect download or a factory reset's
+// recall is under way reach the device after the request, so its answer
+// leaves them alone; what else it brings is read.
+void MainViewTest::editsDuringTheDownloadOrTheResetRecallStand_data()
+{
+    QTest::addColumn<int>("block"); // 0: the reset's recall
+    QTest::newRow("connect download, block 2") << 2;
+    QTest::newRow("connect download, block 3") << 3;
+    QTest::newRow("factory reset, its recall") << 0;
+}
+
+void MainViewTest::editsDuringTheDownloadOrTheResetRecallStand()
+{
+    QFETCH(int, block);
+    QSignalSpy written(view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    view->CommunicationCheckout(SerialConnected);
+    QByteArray answer;
+    if (block == 0) {
+        view->CommunicationData(ack(8, 0xFF));
+        // The link open request, then the recall after the pause.
+        QTRY_COMPARE_WITH_TIMEOUT(written.count(), 2, 3000);
+        answer = ack(9, 2, 171);
+    } else {
+        view->CommunicationData(ack(1, 0x7F));
+        for (int k = 1; k < block; ++k)
+            view->CommunicationData(downloadBlock(k, 90));
+        QCOMPARE(written.count(), block + 1); // link open, blocks 1 to block
+        answer = downloadBlock(block, 44, QByteArray(42, '\x0A'));
+    }
+    AllData::MicLowCut = 77;    // image byte 128
+    AllData::EchoHighCut = 1234; // bytes 164 and 165
+    view->CommunicationData(answer);
+    QCOMPARE(AllData::MicLowCut, 77);
+    QCOMPARE(AllData::EchoHighCut, 1234);
+    // The neighbours are the device's.
+    if (block != 3)
+        QCOMPARE(AllData::MicHCurve, 10);
+    if (block != 2)
+        QCOMPARE(AllData::ReverbLowCut, 0x0A0A);
+}
+
+// A short answer to a programme choice still ends that request: the next
+// choice's answer fills the next choice's table.
+void MainViewTest::shortProgrammeAnswerEndsItsRequest()
+{
+    view->CommunicationCheckout(SerialConnected);
+    AllData::EffectMode = EchoPlusEcho;
+    AllData::Effect2Values[0] = 3;
+    view->refreshData();
+    QTest::mouseClick(view->findChild<QPushButton *>("pushButton_Echo_Rev"), Qt::LeftButton);
+    view->CommunicationData(ack(4, 0x1B, 3));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.at(0).title, QString("设备没反应了！"));
+
+    QTest::mouseClick(view->findChild<QPushButton *>("pushButton_Echo_Echo"), Qt::LeftButton);
+    view->CommunicationData(ack(4, 0x1B, 10));
+    QCOMPARE(AllData::Effect1Values[0], 10);
+    QCOMPARE(AllData::Effect2Values[0], 3);
 }

@@ -16,6 +16,7 @@ class tst_PendingValueRequests : public QObject
 private slots:
     void init() { TestEnvironment::reset(); }
     void requestsWaitOnlyWhileTheLinkIsOpen();
+    void editsHeldForEveryRequestButAnswersForNone();
 };
 
 void tst_PendingValueRequests::requestsWaitOnlyWhileTheLinkIsOpen()
@@ -54,6 +55,32 @@ void tst_PendingValueRequests::requestsWaitOnlyWhileTheLinkIsOpen()
     pending.linkOpened();
     pending.requested(EchoPlusEcho);
     QCOMPARE(pending.programmeOfOldest(), int(EchoPlusEcho));
+}
+
+void tst_PendingValueRequests::editsHeldForEveryRequestButAnswersForNone()
+{
+    PendingValueRequests pending;
+    pending.linkOpened();
+
+    // An edit made while two requests wait reaches the device after both:
+    // each answer leaves it alone (image byte 128 is the microphone's low
+    // cut).
+    pending.requested();
+    pending.requested();
+    AllData::MicLowCut = 77;
+    QVERIFY(pending.keptByOldest().at(128) != 0);
+    pending.answered();
+    QVERIFY(pending.keptByOldest().at(128) != 0);
+    pending.answered();
+
+    // What the first answer writes (byte 129, the high curve) is the
+    // device's, not an edit: the second answer may replace it.
+    pending.requested();
+    pending.requested();
+    QCOMPARE(pending.keptByOldest().at(129), '\0');
+    AllData::MicHCurve += 1;
+    pending.answered();
+    QCOMPARE(pending.keptByOldest().at(129), '\0');
 }
 
 PANEL_TEST_GUILESS_MAIN(tst_PendingValueRequests)

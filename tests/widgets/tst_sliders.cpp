@@ -373,11 +373,14 @@ void TestSliders::releaseStopsStepping()
 void TestSliders::steppingEndsWhenTheReleaseCannotCome_data()
 {
     QTest::addColumn<bool>("byPrompt");
+    QTest::addColumn<bool>("disabled"); // else hidden, without a prompt
     // A prompt (a link error, the end of a download) opens while the button
     // is held, and the release goes to the prompt.
-    QTest::newRow("a prompt takes the release") << true;
+    QTest::newRow("a prompt takes the release") << true << false;
     // A refresh hides the band while the button is held.
-    QTest::newRow("the slider is hidden") << false;
+    QTest::newRow("the slider is hidden") << false << false;
+    // The page is locked while the button is held.
+    QTest::newRow("the slider is disabled") << false << true;
 }
 
 // Stepping that waited for a release that never comes would go on for the
@@ -386,6 +389,7 @@ void TestSliders::steppingEndsWhenTheReleaseCannotCome_data()
 void TestSliders::steppingEndsWhenTheReleaseCannotCome()
 {
     QFETCH(bool, byPrompt);
+    QFETCH(bool, disabled);
     GainFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QWindow *window = f.window.windowHandle();
@@ -404,10 +408,12 @@ void TestSliders::steppingEndsWhenTheReleaseCannotCome()
         });
         prompt.exec();
     } else {
-        f.slider->hide();
+        f.slider->setVisible(disabled);
+        f.slider->setEnabled(!disabled);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, press);
         QTest::qWait(300);
         f.slider->show();
+        f.slider->setEnabled(true);
     }
     const int stoppedAt = f.slider->value();
     QVERIFY(stoppedAt < 90);
