@@ -218,37 +218,43 @@ void FramesTest::messages_data()
     QTest::addColumn<Build>("build");
     QTest::addColumn<QByteArray>("flag");
     QTest::addColumn<QByteArray>("frame");
+    // Read back: the programme an effect-programme choice chooses (-1 for
+    // any other message), and whether it recalls a mode.
+    QTest::addColumn<int>("programme");
+    QTest::addColumn<bool>("recall");
 
     QTest::newRow("byte value") << Build([] { return DeviceMessage::byteValue(3, 4, 12); })
-                                << hex("35820304") << framed("04 03040C13");
+                                << hex("35820304") << framed("04 03040C13") << -1 << false;
     QTest::newRow("byte value -1") << Build([] { return DeviceMessage::byteValue(2, 3, -1); })
-                                   << hex("35820203") << framed("04 0203FF04");
+                                   << hex("35820203") << framed("04 0203FF04") << -1 << false;
+    QTest::newRow("effect byte value") << Build([] { return DeviceMessage::byteValue(4, 5, 3); })
+                                       << hex("35820405") << framed("04 0405030C") << -1 << false;
     QTest::newRow("word value") << Build([] { return DeviceMessage::wordValue(4, 3, 1400); })
-                                << hex("35820403") << framed("05 0403057884");
+                                << hex("35820403") << framed("05 0403057884") << -1 << false;
     QTest::newRow("equaliser band")
         << Build([] { return DeviceMessage::eqBand(GroupMusic, 0, 1.0f, 0.0f, 57); })
-        << hex("35820201") << framed("08 0201000A780025AA");
+        << hex("35820201") << framed("08 0201000A780025AA") << -1 << false;
     QTest::newRow("another band, same marker")
         << Build([] { return DeviceMessage::eqBand(GroupMic, 5, 1.4f, -35.0f, 1000); })
-        << hex("35820301") << framed("08 0301050E5501D744");
+        << hex("35820301") << framed("08 0301050E5501D744") << -1 << false;
     QTest::newRow("effect programme echo + echo")
         << Build([] { return DeviceMessage::effectModeSelect(EchoPlusEcho); })
-        << hex("3582041B") << framed("04 041B001F");
+        << hex("3582041B") << framed("04 041B001F") << 0 << false;
     QTest::newRow("effect programme echo + reverb")
         << Build([] { return DeviceMessage::effectModeSelect(EchoPlusRev); })
-        << hex("3582041B") << framed("04 041B0423");
+        << hex("3582041B") << framed("04 041B0423") << 4 << false;
     QTest::newRow("mode recall") << Build([] { return DeviceMessage::modeRecall(3); })
-                                 << hex("35820903") << framed("05 0903100108");
+                                 << hex("35820903") << framed("05 0903100108") << -1 << true;
     QTest::newRow("factory reset") << Build([] { return DeviceMessage::factoryReset(); })
-                                   << hex("358208FF") << framed("03 08FF07");
+                                   << hex("358208FF") << framed("03 08FF07") << -1 << false;
     QTest::newRow("link open") << Build([] { return DeviceMessage::linkOpen(); })
-                               << hex("3582017F") << framed("02 017F");
+                               << hex("3582017F") << framed("02 017F") << -1 << false;
     QTest::newRow("link close") << Build([] { return DeviceMessage::linkClose(); })
-                                << hex("35820100") << framed("02 0100");
+                                << hex("35820100") << framed("02 0100") << -1 << false;
     QTest::newRow("block 1") << Build([] { return DeviceMessage::blockRead(1); })
-                             << hex("1001") + QByteArray(88, '\x01') << framed("05 0000100108");
+                             << hex("1001") + QByteArray(88, '\x01') << framed("05 0000100108") << -1 << false;
     QTest::newRow("block 5") << Build([] { return DeviceMessage::blockRead(5); })
-                             << hex("1005") + QByteArray(30, '\x01') << framed("05 0000100508");
+                             << hex("1005") + QByteArray(30, '\x01') << framed("05 0000100508") << -1 << false;
 }
 
 void FramesTest::messages()
@@ -256,10 +262,14 @@ void FramesTest::messages()
     QFETCH(std::function<DeviceMessage()>, build);
     QFETCH(QByteArray, flag);
     QFETCH(QByteArray, frame);
+    QFETCH(int, programme);
+    QFETCH(bool, recall);
 
     const DeviceMessage m = build();
     QCOMPARE(m.flag.toHex(' '), flag.toHex(' '));
     QCOMPARE(m.frame.toHex(' '), frame.toHex(' '));
+    QCOMPARE(DeviceMessage::effectModeChosen(m.frame), programme);
+    QCOMPARE(DeviceMessage::isModeRecall(m.frame), recall);
 }
 
 void FramesTest::imageLoadMessage()
