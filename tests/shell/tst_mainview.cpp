@@ -93,6 +93,7 @@ private slots:
     void editsDuringTheDownloadOrTheResetRecallStand_data();
     void editsDuringTheDownloadOrTheResetRecallStand();
     void shortProgrammeAnswerEndsItsRequest();
+    void shortRecallAnswerEndsItsRequest();
 
 private:
     // A known connected look, so that a reaction that leaves the indicator
@@ -703,4 +704,21 @@ void MainViewTest::shortProgrammeAnswerEndsItsRequest()
     view->CommunicationData(ack(4, 0x1B, 10));
     QCOMPARE(AllData::Effect1Values[0], 10);
     QCOMPARE(AllData::Effect2Values[0], 3);
+}
+
+// A short answer to a mode recall ends that request too: an edit made after
+// it and before the next recall reached the device first, and the next
+// recall's answer replaces it.
+void MainViewTest::shortRecallAnswerEndsItsRequest()
+{
+    view->CommunicationCheckout(SerialConnected);
+    QTest::mouseClick(stripOf(view)->modeButton(6), Qt::LeftButton);
+    view->CommunicationData(ack(9, 2, 100));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.at(0).title, QString("设备没反应了！"));
+
+    AllData::MicLowCut = 77;
+    QTest::mouseClick(stripOf(view)->modeButton(5), Qt::LeftButton);
+    view->CommunicationData(ack(9, 2, 171));
+    QCOMPARE(AllData::MicLowCut, 10);
 }
