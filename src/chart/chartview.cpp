@@ -898,16 +898,18 @@ bool Chartview::dragLeftHandle(int which, const QPoint &at)
     const float h = which == 0 ? hpf : lpf;
     const int dragMin = which == 0 ? hpfDragMin : lpfDragMin;
     const int dragMax = which == 0 ? hpfDragMax : lpfDragMax;
+    // Past a plot edge the handle goes to its limit, but never past the other
+    // handle, here as inside the plot. Handles that have met still part: only
+    // a handle already at its limit stays where it is.
     if (at.x() <= g.x0) {
-        if (hpf == lpf || h == dragMin || h == ChartGuards::LowestFreq)
-            return false;
-        // The low-pass handle never passes the high-pass one, here as inside the plot.
         const int target = which == 1 ? qMax(dragMin, truncated(hpf)) : dragMin;
+        if (h == target || h == dragMin || h == ChartGuards::LowestFreq)
+            return false;
         setHandleFreq(which, target);
     } else if (at.x() >= g.x0 + g.plotW) {
-        if (hpf == lpf || h == dragMax || h == ChartGuards::HighestFreq)
-            return false;
         const int target = which == 0 ? qMin(dragMax, truncated(lpf)) : dragMax;
+        if (h == target || h == dragMax || h == ChartGuards::HighestFreq)
+            return false;
         setHandleFreq(which, target);
     } else {
         double v = g.freqAtX(at.x());

@@ -71,6 +71,7 @@ private slots:
     void rightDragSetsTheQ();
     void handleDrags_data();
     void handleDrags();
+    void handlesThatMeetKeepFollowingThePointer();
     void movesActOnlyWhileDraggingWithOneButton();
     void wheelStepsTheGainWithinItsRange_data();
     void wheelStepsTheGainWithinItsRange();
@@ -345,7 +346,7 @@ void ChartPointingTest::handleDrags_data()
     QTest::newRow("high-pass past the edge, low-pass at 1000 Hz") << 0 << 0 << 30.f << 1000.f << 9999 << 400;
     QTest::newRow("high-pass to the left edge") << 0 << 0 << 60.f << 100.f << -1 << 20;
     QTest::newRow("high-pass already at 20 Hz") << 0 << 0 << 20.f << 100.f << -1 << 0;
-    QTest::newRow("handles on one another: the low-pass is on top") << 0 << 1 << 100.f << 100.f << 9999 << 0;
+    QTest::newRow("handles on one another: the low-pass parts to the right") << 0 << 1 << 100.f << 100.f << 9999 << 400;
     QTest::newRow("handles on one another, past the left edge") << 0 << 1 << 100.f << 100.f << -1 << 0;
     QTest::newRow("high-pass already at 400 Hz") << 0 << 0 << 400.f << 1000.f << 9999 << 0;
     QTest::newRow("low-pass stops at the high-pass") << 0 << 1 << 60.f << 100.f << 40 << 60;
@@ -387,6 +388,26 @@ void ChartPointingTest::handleDrags()
              qPrintable(QString::number(reports.values[0].freq)));
     QCOMPARE(int(now), int(reports.values[0].freq));
     QCOMPARE(chart.readoutTexts(), QStringList{QStringLiteral("F:%1").arg(reports.values[0].freq)});
+}
+
+// One drag on the subwoofer chart: the low-pass handle flicked past the left
+// edge stops on the high-pass handle, and flicked on past the right edge
+// goes to its limit instead of staying on the other handle.
+void ChartPointingTest::handlesThatMeetKeepFollowingThePointer()
+{
+    Chartview chart;
+    layOut(chart);
+    setUpHandles(chart, Subwoofer, 30, 300);
+    ChartReports reports(chart);
+    press(chart, handleAt(chart, 300));
+    moveTo(chart, QPoint(5, 60));
+    moveTo(chart, QPoint(700, 60));
+    QCOMPARE(reports.values.size(), 2);
+    QCOMPARE(int(reports.values[0].freq), 30);
+    QCOMPARE(int(reports.values[1].freq), 400);
+    QCOMPARE(int(reports.values[1].index), int(Chartview::LpfHandle));
+    QCOMPARE(heldBy(chart).lpfFreq, 400.f);
+    QCOMPARE(heldBy(chart).hpfFreq, 30.f);
 }
 
 void ChartPointingTest::movesActOnlyWhileDraggingWithOneButton()
