@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake
   clang libclang-rt-14-dev llvm
   qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
-  fonts-tlwg-norasi fonts-wqy-microhei fonts-liberation
+  fonts-tlwg-norasi fonts-wqy-microhei fonts-liberation fonts-freefont-ttf
   qtwayland5
 )
 

@@ -5,7 +5,9 @@
 #include "mapperconnector.h"
 #include "paneldebug.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -26,6 +28,17 @@ QString outLimitText(int value)
     return value >= 0 && value < count ? QString::fromLatin1(texts[value]) : QString();
 }
 
+// The forms' UI family has no natural sign, and the face Qt falls back to
+// draws it as a thin sliver, shorter than the sharp button's "#". FreeSans
+// holds it in bold, full size; the form's family stays first, for a system
+// whose UI family has the sign.
+void drawNaturalSignWhole(QPushButton *button)
+{
+    QFont font = button->font();
+    font.setFamilies({font.family(), QStringLiteral("FreeSans")});
+    button->setFont(font);
+}
+
 } // namespace
 
 Music::Music(QWidget *parent)
@@ -36,6 +49,7 @@ Music::Music(QWidget *parent)
     , ui(new Ui::Music)
 {
     ui->setupUi(this);
+    drawNaturalSignWhole(ui->pushButton_Normal_Tone);
 
     styleOnOffSwitch(ui->widget_ONOFF);
 
