@@ -65,7 +65,7 @@ void Ui_Form1::setupUi(QWidget *Form1)
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout = new QGridLayout();
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setHorizontalSpacing(20);
+    gridLayout->setHorizontalSpacing(14);
     gridLayout->setVerticalSpacing(4);
     gridLayout->setContentsMargins(0, 0, 0, 0);
 
