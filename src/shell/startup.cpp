@@ -7,6 +7,7 @@
 #include "resourcebundle.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPixmapCache>
 #include <QTranslator>
 
@@ -51,8 +52,17 @@ void substituteUiFont()
         QFont::insertSubstitution(family, standIn);
 }
 
+void enableScreenScaling()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 int run(int &argc, char **argv)
 {
+    enableScreenScaling();
     initResourceBundle();
     QSingleApplication app(argc, argv);
     if (app.isRunning())
