@@ -116,13 +116,6 @@ int lineEditRoom(const QLineEdit *edit)
            - margins.left() - margins.right() - 2 * horizontalMargin;
 }
 
-// Shown and not wholly outside its parents (the band table keeps its
-// unused bands' fields beyond the edge of its page).
-bool onScreen(const QWidget *w)
-{
-    return w->isVisible() && !w->visibleRegion().isEmpty();
-}
-
 // A field whose text has the colour of its background (the band table's
 // placeholders for the columns a channel does not use).
 bool drawnUnseen(const QLineEdit *edit)
@@ -145,17 +138,17 @@ int lookOverTexts(const QWidget *top, const QString &where, QStringList *problem
                                  .arg(room));
     };
     for (const QLabel *label : top->findChildren<QLabel *>()) {
-        if (!onScreen(label) || label->text().isEmpty() || label->wordWrap())
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
             continue;
         note(label, label->text(), widestLine(label->fontMetrics(), label->text()), labelRoom(label));
     }
     for (const QPushButton *button : top->findChildren<QPushButton *>()) {
-        if (!onScreen(button) || button->text().isEmpty())
+        if (!button->isVisible() || button->text().isEmpty())
             continue;
         note(button, button->text(), widestLine(button->fontMetrics(), button->text()), buttonRoom(button));
     }
     for (const QLineEdit *edit : top->findChildren<QLineEdit *>()) {
-        if (!onScreen(edit) || edit->displayText().isEmpty() || drawnUnseen(edit))
+        if (!edit->isVisible() || edit->displayText().isEmpty() || drawnUnseen(edit))
             continue;
         note(edit, edit->displayText(), lineEditNeed(edit), lineEditRoom(edit));
     }
