@@ -17,6 +17,21 @@ namespace {
 // The bundle's pictures take about 15 MB decoded; the rest is Qt's default
 // room for its own cached pixmaps.
 constexpr int PixmapCacheKb = 32 * 1024;
+
+// Before the application object exists: the forms are laid out in pixels
+// for a 96 dpi screen, so on a screen set to more (125 % or 150 % scaling)
+// Qt scales the whole window, not only its fonts, and every text keeps the
+// room it has at 96 dpi. The factor is taken as the screen gives it, not
+// rounded to a whole number (that would make 125 % into 100 %), and
+// pictures are drawn from their full-size sources at that factor.
+void enableScreenScaling()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 } // namespace
 
 int storedLanguage()
@@ -50,14 +65,6 @@ void substituteUiFont()
     for (const QString &family : {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"),
                                   QStringLiteral("Microsoft Yahei")})
         QFont::insertSubstitution(family, standIn);
-}
-
-void enableScreenScaling()
-{
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 int run(int &argc, char **argv)

@@ -30,14 +30,6 @@ void shareDecodedPictures();
 // for. A system that has the family itself keeps using it.
 void substituteUiFont();
 
-// Before the application object exists: the forms are laid out in pixels
-// for a 96 dpi screen, so on a screen set to more (125 % or 150 % scaling)
-// Qt scales the whole window, not only its fonts, and every text keeps the
-// room it has at 96 dpi. The factor is taken as the screen gives it, not
-// rounded to a whole number (that would make 125 % into 100 %), and
-// pictures are drawn from their full-size sources at that factor.
-void enableScreenScaling();
-
 // The entry function: single-instance check, main window, stored language,
 // translator, event loop. Returns the process's exit code.
 int run(int &argc, char **argv);

@@ -2,8 +2,9 @@
 // program is started the way the entry function starts it, in a process of
 // its own for each screen DPI (Qt reads the DPI once per process) and
 // language, and its main window and system settings are looked over: all
-// five channel tabs inside the tab bar with no scroll arrow, and every
-// visible label, push button and line edit wide enough for its text.
+// five channel tabs inside the tab bar with no scroll arrow, every visible
+// label, push button and line edit wide enough for its text, and the music
+// page's natural sign drawn as tall as the sharp sign.
 //
 // The test binary is also the started program: with kChildArgument first it
 // runs the real start-up, looks the window over once it is painted, prints
@@ -12,7 +13,6 @@
 #include "startup.h"
 #include "testmain.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
